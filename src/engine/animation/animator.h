@@ -1,0 +1,98 @@
+// Plays the clips of a graph on the objects at and below its own.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animator_graph.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/resources.h"
+#include "engine/core/time.h"
+#include "engine/math/math.h"
+
+inline namespace Engine {
+
+// Advances after the frame's routines and before its late calls. Disabling the component holds it where it
+// is; an object that is deactivated begins again at the first state, with the parameters it has by then.
+class Animator final : public Component {
+ public:
+  explicit Animator(Asset<AnimatorGraph> graph, TimeBase timeBase = TimeBase::Game);
+
+  // A parameter that the graph does not use is ignored, and reads as 0.
+  void SetTrigger(std::string_view name) { SetFloat(name, 1); }
+  void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
+  void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
+  void SetFloat(std::string_view name, float value);
+  bool GetBool(std::string_view name) const { return GetFloat(name) > 0.5f; }
+  float GetFloat(std::string_view name) const;
+
+  const std::string& stateName() const;
+  // Jumps to the start of a state; throws for a name that the graph lacks.
+  void Play(std::string_view state);
+  // Back to the first state, with every parameter at 0 and every object at rest.
+  void Rebind();
+  // Takes a due transition, plays on by `seconds` and poses the objects, now.
+  void Advance(float seconds);
+
+  // Raised by the clips' markers of that name.
+  Event<>& On(std::string_view marker);
+
+  float speed = 1;
+  TimeBase timeBase;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class AnimationSystem;
+
+  // What the channels add to an object's own pose.
+  struct Offset {
+    Vec3 move;
+    Vec3 turn;
+    Vec3 scale{1};
+  };
+
+  // An animated object. `shown` is what was last written to it, so that a pose which has been changed from
+  // outside can be told from our own and taken as the new rest.
+  struct Target {
+    Ref<SceneObject> object;
+    Offset offset;
+    Offset applied;
+    Offset fadeFrom;
+    Vec3 restPosition;
+    Vec3 shownPosition;
+    Quat restRotation;
+    Quat shownRotation;
+    Vec3 restScale{1};
+    Vec3 shownScale{1};
+
+    void Apply();
+  };
+
+  void Bind();
+  void Enter(int state, float fade);
+  void TakeDueTransition();
+  void Sample();
+  void RaiseMarkers(float from, float to);
+
+  Asset<AnimatorGraph> graph_;
+  std::vector<float> parameters_;
+  std::vector<Target> targets_;
+  std::map<std::string, Event<>, std::less<>> events_;
+  ListPlace place_;
+  int state_ = 0;
+  int entries_ = 0;  // counts every change of state, so that a marker's handler can cut its own clip short
+  float time_ = 0;
+  float fadeLength_ = 0;
+  float fadeLeft_ = 0;
+  bool justEntered_ = true;
+  bool playedThrough_ = false;
+};
+
+}  // namespace Engine

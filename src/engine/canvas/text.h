@@ -1,0 +1,41 @@
+// Rich text in a rectangle.
+//
+// Markup: <b>, <color=red> or <color=#rrggbb[aa]>, <size=N> or <size=N%>, <link="id"> with their closing
+// tags, and <br>. Anything else between angle brackets shows as it stands.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/canvas/graphic.h"
+
+inline namespace Engine {
+
+// Any field may be written at any time; the text is laid out again only when something has changed.
+class Text final : public Graphic {
+ public:
+  explicit Text(std::string text = {}, float fontSize = 36)
+      : Graphic(false), text(std::move(text)), fontSize(fontSize) {}
+
+  // The size that it takes at its full font size, when it may be at most `maxWidth` wide.
+  Vec2 PreferredSize(float maxWidth = 1e9f) const;
+  // Without the markup.
+  std::string PlainText() const;
+  // The box around the glyphs on the screen, in pixels.
+  Rect ScreenBounds() const;
+  // The id of the link under a screen point.
+  std::optional<std::string> LinkAt(Vec2 screenPoint) const;
+
+  std::string text;
+  float fontSize;
+  float minFontSize = 0;  // above 0, the text shrinks as far as this to fit its rectangle
+  Vec2 alignment = Anchor::kCenter;
+  bool bold = false;
+  bool wrap = true;
+  float lineSpacing = 1;
+  float outlineWidth = 0;  // as a share of the font size
+  Color outlineColor = Color::Black();
+};
+
+}  // namespace Engine

@@ -1,0 +1,87 @@
+// Sparks, smoke and fire: short-lived sprites that an object emits. All of them cost a few draw calls
+// together.
+#pragma once
+
+#include "engine/core/resources.h"
+#include "engine/math/curve.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+
+inline namespace Engine {
+
+// A value drawn anew for each particle; a single number converts to one.
+struct Spread {
+  constexpr Spread(float value = 0) : min(value), max(value) {}
+  constexpr Spread(float min, float max) : min(min), max(max) {}
+
+  float min;
+  float max;
+};
+
+struct ParticleEffect {
+  enum class Look { Glow, Puff, Spark, Ring, Shard, Star, Plus, Bolt };
+  enum class Shape {
+    Sphere,      // from inside `radius`, outwards
+    Hemisphere,  // its upper half
+    Cone,        // along +z, within `angle` of it
+    Fountain,    // along +y, within `angle` of it, from a disc of `radius`
+    Circle,      // from the rim of `radius` in the x-z plane, outwards
+    Box,         // from inside `box`, along +y
+  };
+  enum class Facing { Camera, Velocity, Ground };
+
+  Look look = Look::Glow;
+  Blend blend = Blend::Additive;
+  Facing facing = Facing::Camera;
+  float stretch = 1;  // length over width when facing along the velocity
+
+  float delay = 0;
+  float duration = 0.1f;  // of the emission
+  bool loop = false;
+  int burst = 0;          // at the start of each duration
+  float rate = 0;         // a second
+  float ratePerUnit = 0;  // for each unit that the object moves
+  int maxParticles = 200;
+
+  Shape shape = Shape::Sphere;
+  float radius = 0;
+  float angle = 20;
+  Vec3 box{1};
+
+  Spread lifetime{0.5f};
+  Spread speed;
+  Spread size{0.3f};
+  Spread rotation{0, 360};
+  Spread spin;        // degrees a second
+  float gravity = 0;  // units a second squared, downwards; negative rises
+  float drag = 0;     // the share of its speed that a particle loses a second
+
+  Gradient color = {{0, Color::White()}, {1, Color::White().WithAlpha(0)}};  // over a particle's life
+  Curve sizeOverLife = Curve::Constant(1);
+
+  bool followObject = false;  // particles move with the object instead of staying where they were emitted
+  bool playOnEnable = true;
+};
+
+// Runs on game time and draws from the decoration generator. The object's scale applies to shape, speed and
+// size. Deactivating the object clears it. When it and the systems below it have stopped emitting and their
+// last particle is gone, the components of its object get OnParticlesStopped.
+class ParticleSystem final : public Renderer {
+ public:
+  explicit ParticleSystem(Asset<ParticleEffect> effect);
+
+  // All three act on the particle systems below this object too. Play starts the emission afresh; Stop lets
+  // the live particles run out.
+  void Play();
+  void Stop();
+  void Clear();
+
+  bool isEmitting() const;
+  int particleCount() const;
+  Bounds localBounds() const override;
+
+  Asset<ParticleEffect> effect;
+  Color tint;
+};
+
+}  // namespace Engine
