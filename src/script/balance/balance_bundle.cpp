@@ -1,0 +1,35 @@
+#include "script/balance/balance_bundle.h"
+
+#include "engine/core/log.h"
+
+namespace Game::Balance {
+
+void BalanceBundle::ApplyModifiers(const BalanceTableSpec& spec, const ModifierBundle& mods) {
+  for (const auto& [column, columnSpec] : spec.ColumnSpecMap()) {
+    const BalanceValue* modifier = mods.TryGetMod(column);
+    if (!modifier) continue;
+
+    if (BalanceValue* value = values_.Find(column)) {
+      *value = columnSpec->ApplyMod(*value, *modifier);
+    } else {
+      Log::Error("Failed to retrieve source value '{}'", column);
+    }
+  }
+}
+
+const BalanceValue* MissingBalanceSource::TryGetValue(std::string_view key) const {
+  Report(fmt::format("Error occured when key '{}' was requested.", key));
+  return nullptr;
+}
+
+void MissingBalanceSource::ApplyModifiers(const BalanceTableSpec&, const ModifierBundle&) {
+  Report("ApplyModifiers failed.");
+}
+
+std::string MissingBalanceSource::ToString() const { return fmt::format("(MissingBalance: {})", typeName_); }
+
+void MissingBalanceSource::Report(std::string_view failure) const {
+  Log::Error("Missing balance values for agent {}. {}", typeName_, failure);
+}
+
+}  // namespace Game::Balance

@@ -1,0 +1,65 @@
+// The numbers of one agent type, by column name.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "script/balance/balance_table_spec.h"
+#include "script/balance/balance_value.h"
+#include "script/balance/modifier_bundle.h"
+#include "script/symbol.h"
+
+namespace Game::Balance {
+
+class IBalanceBundle {
+ public:
+  virtual ~IBalanceBundle() = default;
+
+  virtual Zamber::Symbol TypeName() const = 0;
+  // None when the column is absent. The pointer lasts until the bundle changes.
+  virtual const BalanceValue* TryGetValue(std::string_view key) const = 0;
+  // Combines, in place, every column that both the spec and the modifiers name.
+  virtual void ApplyModifiers(const BalanceTableSpec& spec, const ModifierBundle& mods) = 0;
+  // True for the stand-in of a type that has no balance.
+  virtual bool IsMissing() const = 0;
+  virtual std::string ToString() const = 0;
+};
+
+class BalanceBundle final : public IBalanceBundle {
+ public:
+  explicit BalanceBundle(Zamber::Symbol typeName, Columns values = {})
+      : typeName_(typeName), values_(std::move(values)) {}
+
+  BalanceBundle Clone() const { return *this; }
+  void SetUnchecked(std::string key, BalanceValue value) { values_.Set(std::move(key), std::move(value)); }
+
+  Zamber::Symbol TypeName() const override { return typeName_; }
+  const BalanceValue* TryGetValue(std::string_view key) const override { return values_.Find(key); }
+  void ApplyModifiers(const BalanceTableSpec& spec, const ModifierBundle& mods) override;
+  bool IsMissing() const override { return false; }
+  std::string ToString() const override { return Balance::ToString(values_); }
+
+ private:
+  Zamber::Symbol typeName_;
+  Columns values_;
+};
+
+// Stands in for the bundle of a type that has none, and logs an error on every use.
+class MissingBalanceSource final : public IBalanceBundle {
+ public:
+  explicit MissingBalanceSource(Zamber::Symbol typeName) : typeName_(typeName) {}
+
+  Zamber::Symbol TypeName() const override { return typeName_; }
+  const BalanceValue* TryGetValue(std::string_view key) const override;
+  void ApplyModifiers(const BalanceTableSpec& spec, const ModifierBundle& mods) override;
+  bool IsMissing() const override { return true; }
+  std::string ToString() const override;
+
+ private:
+  void Report(std::string_view failure) const;
+
+  Zamber::Symbol typeName_;
+};
+
+}  // namespace Game::Balance

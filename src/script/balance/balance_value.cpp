@@ -1,0 +1,18 @@
+#include "script/balance/balance_value.h"
+
+#include <vector>
+
+#include <fmt/ranges.h>
+
+namespace Game::Balance {
+
+std::string ToString(const Columns& columns) {
+  std::vector<std::string> entries;
+  for (const auto& [name, value] : columns) {
+    const std::string text = std::visit([](const auto& held) { return fmt::to_string(held); }, value);
+    entries.push_back(fmt::format("'{}': {}", name, text));
+  }
+  return fmt::format("{{ {} }}", fmt::join(entries, ","));
+}
+
+}  // namespace Game::Balance
