@@ -1,0 +1,64 @@
+// Every weapon, gear piece and star that the player owns, kept in step with the library and the player's
+// level.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "player/inventory/inventory_item.h"
+#include "player/inventory/quick_combine_group.h"
+
+namespace Ostrel {
+
+class PlayerInventory : public Tracked {
+ public:
+  static constexpr std::string_view inventorySavePath = "/inventory.save";
+
+  void Load();
+  void Save();
+  static void DeleteLocalFiles();
+
+  // Without `saveInstantly`, both leave `needSave` set.
+  void ReceiveItem(ItemPtr newItem, bool saveInstantly);
+  void DestroyItem(const InventoryItem& item, bool saveInstantly);
+  // Sets the item aside: the game no longer sees it, but it stays in the file.
+  void InvalidateItem(ItemPtr item);
+
+  ItemPtr GetItemWithUID(std::string_view uid) const;
+  ItemPtr GetGearItem(LoadoutSlotType gearType) const;
+  ItemPtr GetWeaponByID(std::string_view weaponID) const;
+  std::vector<ItemPtr> GetAvalibleWeapons() const;
+
+  // The base attack and the gear's, raised by the stars of the active loadout.
+  int GetTotalAttackPower() const;
+  bool CanUpgradeGear(bool defaultValue = false) const;
+
+  std::vector<QuickCombineGroup> GetQuickCombineGroups() const;
+  std::vector<ItemPtr> PreformQuickCombine(std::vector<QuickCombineGroup>& groups);
+
+  // Sub-types for a drop of materials or of blueprints.
+  static std::string GetRandomMaterialID();
+  std::string GetRandomBlueprintID() const;
+
+  void ValidateAllItems();
+  void EnsureGearItem(LoadoutSlotType gearType);
+  // Afterwards the player owns exactly the weapons that their level has unlocked.
+  void EnsureExistanceOfUnlockedWeapons();
+
+  std::vector<ItemPtr> items;
+  std::vector<ItemPtr> invalidItems;
+  bool needSave = false;
+  Event<> onReceivedItem;
+
+ private:
+  bool Remove(std::string_view uid);
+  void MarkChanged(bool saveInstantly);
+  void GrantWeapon(const LibraryWeapon& weapon);
+  void WithdrawWeapon(const ItemPtr& item);
+};
+
+}  // namespace Ostrel
