@@ -1,0 +1,73 @@
+#include "foundation/data/text_asset_file.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/core/platform.h"
+#include "engine/storage/files.h"
+#include "foundation/text/unicode.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The data folder's name is a common word, so it only counts as a whole folder of the path, and a rooted path
+// that holds it still means the place it names: a save folder may well lie below "/data".
+std::string_view WithoutFolderPrefix(std::string_view path, const std::string& folder) {
+  if (fs::path(path).is_absolute()) return path;
+  const std::size_t at = ("/" + std::string(path)).find("/" + folder + "/");
+  return at == path.npos ? path : path.substr(at);
+}
+
+std::optional<std::string> ReadPackaged(std::string_view path, const std::string& folder) {
+  if (path.find(":/") != path.npos || fs::path(path).is_absolute()) return std::nullopt;
+  if (path.starts_with(folder + "/")) path.remove_prefix(folder.size() + 1);
+  return PackagedData::Read(path);
+}
+
+void LogFailure(std::string_view path, const fs::path& root, std::error_code error) {
+  const fs::path fullPath = root / path;
+  if (error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
+    Log::Exception(fs::filesystem_error("TextAssetReader could not open the file", fullPath, error));
+    return;
+  }
+  Log::Error(
+      "TextAssetReader could not open {}\n  Provided path: '{}'\n  Searched in:\n    '{}'\n  Reason:\n    {}",
+      fullPath.filename().string(), path, root.string(),
+      fs::is_directory(fullPath.parent_path(), error) ? "The specified file does not exist."
+                                                      : "The path contains a directory that does not exist.");
+}
+
+}  // namespace
+
+std::optional<std::string> TextReader::ReadLine() {
+  if (position_ >= text_.size()) return std::nullopt;
+  const std::size_t end = std::min(text_.find_first_of("\r\n", position_), text_.size());
+  std::string line = text_.substr(position_, end - position_);
+  position_ = std::min(end + (text_.compare(end, 2, "\r\n") == 0 ? 2 : 1), text_.size());
+  return line;
+}
+
+std::string TextReader::ReadToEnd() { return text_.substr(std::exchange(position_, text_.size())); }
+
+std::optional<TextReader> TextAssetReader::Open(std::string_view path) {
+  const fs::path& root = App::platform().dataFolder;
+  const std::string folder = (root / "").parent_path().filename().string();
+  path = WithoutFolderPrefix(path, folder);
+
+  std::error_code error;
+  std::optional<std::string> bytes = ReadPackaged(path, folder);
+  if (!bytes) bytes = ReadFile(root / path, &error);
+  if (bytes) return TextReader(DecodeTextFile(*bytes));
+
+  LogFailure(path, root, error);
+  return std::nullopt;
+}
+
+std::optional<std::string> TextAssetFile::ReadAllText() {
+  if (!Reader) return std::nullopt;
+  std::string text = Reader->ReadToEnd();
+  Close();
+  return text;
+}
