@@ -11,10 +11,11 @@
 #include "engine/core/event.h"
 #include "player/inventory/inventory_item.h"
 #include "player/inventory/quick_combine_group.h"
+#include "script/balance/balance_provider.h"
 
 namespace Ostrel {
 
-class PlayerInventory : public Tracked {
+class PlayerInventory : public Tracked, public Game::Balance::IBalanceProvider {
  public:
   static constexpr std::string_view inventorySavePath = "/inventory.save";
 
@@ -48,6 +49,14 @@ class PlayerInventory : public Tracked {
   void EnsureGearItem(LoadoutSlotType gearType);
   // Afterwards the player owns exactly the weapons that their level has unlocked.
   void EnsureExistanceOfUnlockedWeapons();
+
+  // The owned weapons, as the agents' balance database sees them.
+  std::string ProviderName() const override { return "PlayerInventory"; }
+  std::vector<Game::Zamber::Symbol> AvailableTypes() const override;
+  std::optional<Game::Balance::BalanceBundle> TryGetBalance(Game::Zamber::Symbol typeName) const override;
+  static std::optional<Game::Balance::BalanceBundle> MakeBalanceBundle(const InventoryItem& weaponItem);
+  // The balance column of a weapon's stat; none, and a log line, when it has no column.
+  static std::optional<std::string> RemapKeyName(std::string_view stat);
 
   std::vector<ItemPtr> items;
   std::vector<ItemPtr> invalidItems;
