@@ -1,0 +1,143 @@
+// One enemy of a battle: it walks to the wall, attacks it, carries status effects and takes damage.
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/enemies/enemy_params.h"
+#include "battle/enemies/modifier.h"
+#include "battle/session/listeners.h"
+#include "battle/session/spawn_line.h"
+#include "engine/core.h"
+#include "engine/physics/collider.h"
+
+class EnemyGraphicController;
+class EnemyHealthBar;
+
+// Its object also carries an EnemyGraphicController and a collider. Each serves one spawn.
+class Enemy final : public Component {
+ public:
+  using EnemyParams = ::EnemyParams;
+
+  // The multipliers are the stage's bonuses, in percent.
+  void Setup(int waveIndex, Vec3 position, const Game::SpawnLine& playerLine, IEnemyListener* listener,
+             int damageMultiplier, int healthMultiplier);
+
+  bool isAlive() const { return currentHealth > 0; }
+  float healthPercent() const { return currentHealth / maxHealth; }
+  bool isFlying() const { return EnemyValues.Flying; }
+  bool SpwansOnDeath() const { return EnemyValues.SpawnOnDeathCount > 0; }
+  bool inRange() const { return inRange_; }
+  Vec3 position() const { return object().position(); }
+  Vec3 colliderCenter() const;
+  // Without the object's scale.
+  Vec3 colliderSize() const;
+  Vec3 ShadowOffset() const;
+  float ShadowSize() const;
+  const std::string& iconAssetPath() const;
+
+  // Damage
+
+  // Returns the whole points dealt. `baseDmg` already holds any critical factor.
+  int TakeDamage(float baseDmg, float dmgMod, DamageTypes type, bool isCrit = false,
+                 bool ignoreResistance = false, bool ignoreImmune = false);
+  // Health may pass the maximum.
+  void RestoredHealth(float amount);
+  void ActivateSelfHeal();
+  // Both resistances are fractions.
+  float GetResistance(DamageTypes dmgType) const;
+  float GetStatusResistance(ModifierTypes type) const;
+  bool IsImmune(DamageTypes dmgType) const;
+
+  // Status effects
+
+  template <std::derived_from<IModifier> T>
+  void ApplyModifier(T modifier) {
+    if (!modifier.Apply(*this)) return;
+    modifiers_.push_back(std::make_unique<T>(std::move(modifier)));
+    activeModifiers_ |= ModifierMaskOf(T::kType);
+  }
+
+  template <class T>
+  bool HasModifier() const {
+    return activeModifiers_ & ModifierMaskOf(T::kType);
+  }
+
+  // Null when there is none; good until the enemy's next frame.
+  template <class T>
+  T* GetActiveModifier() const {
+    return HasModifier<T>() ? static_cast<T*>(FindModifier(T::kType)) : nullptr;
+  }
+
+  ModifierMask activeModifiers() const { return activeModifiers_; }
+  bool HaveAnyDebuff() const;
+  // The factor on the walking speed.
+  float GetSlowEffect() const;
+  // What is added to the damage factor of every hit.
+  float GetWeakenedEffect() const;
+  // Newest first.
+  std::vector<std::string_view> GetStatusEffecVFXList() const;
+
+  // Set by the template: with a distance above 0 the enemy crosses the lane at this angle.
+  float movementAngle = 0;
+  float zigZagDistance = 0;
+
+  EnemyParams EnemyValues;
+  bool isBoss = false;
+  int WaveIndex = 0;
+  int DamageMultiplier = 0;
+  int HealthMultiplier = 0;
+  float currentHealth = 0;
+  float maxHealth = 0;
+  float damage = 0;
+  Ref<EnemyHealthBar> enemyHealthBar;  // bosses only
+
+ protected:
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnDestroy() override { RemoveHealthBar(); }
+
+ private:
+  static void OnProjectileHit(IEnemyListener* listener, Enemy* shooter, int damage);
+
+  IModifier* FindModifier(ModifierTypes type) const;
+  void TickModifiers();
+  bool CanAttack() const;
+
+  void Move();
+  void CountDownToSprint();
+  bool KeepEnemiesInBounds(float margine);
+  Vec3 GetNewZigZagDirection(bool random) const;
+  bool IsInsideLeftRightFrustum() const;
+  void EnteredRange();
+  void ResumeWalk();
+
+  void RunAttackTimers();
+  void Attack();
+  void Die();
+
+  void ShowHealthBar();
+  void UpdateHealthBar();
+  void RemoveHealthBar();
+
+  Ref<EnemyGraphicController> enemyGraphicController_;
+  Ref<Collider> physicCollider_;
+  Ref<IEnemyListener> enemyListener_;
+
+  std::vector<std::unique_ptr<IModifier>> modifiers_;  // in the order they were applied
+  ModifierMask activeModifiers_ = 0;
+  bool haveActivatedSelfHeal_ = false;
+
+  Game::SpawnLine playerLine_;
+  Vec3 currentMovementDir_ = kForward;
+  float rangeMod_ = 1;
+  float sprintDelay_ = 0;
+  bool inRange_ = false;
+
+  float coolDownTimer_ = 0;
+  float burstDelayTimer_ = 0;
+  int burstCounter_ = 0;
+};
