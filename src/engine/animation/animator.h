@@ -49,30 +49,22 @@ class Animator final : public Component {
   void OnDisable() override;
 
  private:
-  friend class AnimationSystem;
-
-  // What the channels add to an object's own pose.
+  // A pose offset with its turn still in Euler degrees, as the channels give it.
   struct Offset {
     Vec3 move;
     Vec3 turn;
     Vec3 scale{1};
+
+    bool operator==(const Offset&) const = default;
   };
 
-  // An animated object. `shown` is what was last written to it, so that a pose which has been changed from
-  // outside can be told from our own and taken as the new rest.
   struct Target {
     Ref<SceneObject> object;
-    Offset offset;
-    Offset applied;
+    Offset shown;
     Offset fadeFrom;
-    Vec3 restPosition;
-    Vec3 shownPosition;
-    Quat restRotation;
-    Quat shownRotation;
-    Vec3 restScale{1};
-    Vec3 shownScale{1};
+    Offset next;
 
-    void Apply();
+    void Show(const Offset& offset);
   };
 
   void Bind();
@@ -93,6 +85,7 @@ class Animator final : public Component {
   float fadeLeft_ = 0;
   bool justEntered_ = true;
   bool playedThrough_ = false;
+  bool settled_ = false;  // the pose of a finished clip has been shown, and needs no more sampling
 };
 
 }  // namespace Engine

@@ -76,7 +76,8 @@ class Component : public Tracked {
   virtual void OnParentChanged(bool /*keptWorldPose*/) {}
   // A child was added, removed, reordered, activated or deactivated. Also comes while the object is inactive.
   virtual void OnChildrenChanged() {}
-  // The component has just been given its object, active or not. For engine components; game code uses OnCreate.
+  // The component has just been given its object, active or not. For engine components; game code uses
+  // OnCreate.
   virtual void OnAttached() {}
 
  private:
@@ -112,7 +113,6 @@ class Component : public Tracked {
   bool enabled_ = true;
   bool created_ = false;
   bool live_ = false;
-  bool disposed_ = false;
 };
 
 }  // namespace Engine

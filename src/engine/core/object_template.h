@@ -16,6 +16,8 @@ class ObjectTemplate {
   using Builder = std::function<void(SceneObject& root)>;
 
   ObjectTemplate(std::string name, Builder build) : name_(std::move(name)), build_(std::move(build)) {}
+  ObjectTemplate(ObjectTemplate&&) = default;
+  ~ObjectTemplate();
 
   const std::string& name() const { return name_; }
 
@@ -32,6 +34,8 @@ class ObjectTemplate {
   const SceneObject& prototype() const;
 
  private:
+  SceneObject& Build(SceneObject* parent, Scene* scene) const;
+
   std::string name_;
   Builder build_;
   mutable Ref<SceneObject> prototype_;

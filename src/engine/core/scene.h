@@ -24,8 +24,6 @@ class Scene final : public Tracked {
   SceneObject& AddRoot(std::string name);
 
  private:
-  friend class ObjectStore;
-  friend class ObjectTemplate;
   friend class SceneObject;
   friend class SceneRegistry;
 

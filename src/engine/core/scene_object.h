@@ -21,6 +21,13 @@ enum class Keep { WorldPose, LocalPose };
 // Whether a search below an object enters inactive children. The object itself is always searched.
 enum class Search { ActiveOnly, IncludeInactive };
 
+// What an animator adds to an object's own pose.
+struct PoseOffset {
+  Vec3 move;
+  Quat turn;
+  Vec3 scale{1};
+};
+
 class SceneObject final : public Tracked {
  public:
   // A new, active root object of the active scene.
@@ -160,12 +167,20 @@ class SceneObject final : public Tracked {
   void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
   void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
 
+  // An offset shows in the world matrix and moves the children, but leaves the object's own pose alone, so
+  // game code and layout never fight an animation. Whatever draws an object goes by worldMatrix().
+  const PoseOffset& poseOffset() const { return offset_; }
+  void SetPoseOffset(const PoseOffset& offset) {
+    offset_ = offset;
+    MarkMoved();
+  }
+
   // Pose in the world. Under a canvas, world units are screen pixels from the bottom left.
 
-  Vec3 position() const { return parent_ ? Vec3(worldMatrix()[3]) : localPosition_; }
-  Quat rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+  Vec3 position() const { return parent_ ? parent_->ToWorld(localPosition_) : localPosition_; }
+  Quat rotation() const { return parent_ ? parent_->shownRotation() * localRotation_ : localRotation_; }
   // The product of the scales down the hierarchy, axis by axis.
-  Vec3 worldScale() const { return parent_ ? parent_->worldScale() * localScale_ : localScale_; }
+  Vec3 worldScale() const { return parent_ ? parent_->shownScale() * localScale_ : localScale_; }
   Vec3 eulerAngles() const { return ToEuler(rotation()); }
   Vec3 forward() const { return rotation() * kForward; }
   Vec3 right() const { return rotation() * kRight; }
@@ -178,6 +193,10 @@ class SceneObject final : public Tracked {
   void LookAlong(Vec3 direction, Vec3 up = kUp);
   void LookAt(Vec3 target, Vec3 up = kUp) { LookAlong(target - position(), up); }
 
+  // The pose in the world as it is drawn: with the offset.
+  Vec3 shownPosition() const { return worldMatrix()[3]; }
+  Quat shownRotation() const { return rotation() * offset_.turn; }
+  Vec3 shownScale() const { return worldScale() * offset_.scale; }
   const Mat4& worldMatrix() const {
     if (moved_) UpdateWorldMatrix();
     return worldMatrix_;
@@ -187,10 +206,9 @@ class SceneObject final : public Tracked {
   Vec3 ToLocal(Vec3 worldPoint) const;
 
  private:
-  friend class ObjectStore;
   friend class ObjectTemplate;
   friend class Scene;
-  friend class Component;
+  friend class SceneRegistry;
 
   explicit SceneObject(std::string name);
 
@@ -218,6 +236,9 @@ class SceneObject final : public Tracked {
   }
 
   void Attach(std::unique_ptr<Component> component, const void* type, std::uint8_t wantedCalls);
+  // A held object stays inactive until Release.
+  static SceneObject& Make(std::string name, SceneObject* parent, Scene* scene, bool held);
+  void Dispose();
   void UpdateWorldMatrix() const;
   std::vector<SceneObject*>& Siblings() const;
   void NotifyChildrenChanged();
@@ -236,6 +257,7 @@ class SceneObject final : public Tracked {
   bool destroyed_ = false;
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
+  PoseOffset offset_;
   mutable Mat4 worldMatrix_;
   Scene* scene_ = nullptr;  // of a root only
   std::vector<std::unique_ptr<Component>> components_;

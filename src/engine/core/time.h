@@ -9,6 +9,9 @@ inline namespace Engine {
 namespace Time {
 
 inline constexpr float kFixedStep = 0.02f;
+// Frame times are floats, so a hundred frames of 0.01 s add up to a hair less than a second. A wait counts as
+// over when it is this close to its end.
+inline constexpr double kTolerance = 1e-5;
 
 // Game seconds since the last frame; kFixedStep during a fixed step.
 float Delta();
@@ -19,7 +22,8 @@ double Now();
 double RealNow();
 std::int64_t FrameCount();
 
-// Game seconds per real second: 0 pauses. A change counts from the next frame, but 0 stops fixed steps at once.
+// Game seconds per real second: 0 pauses. A change counts from the next frame, but 0 stops fixed steps at
+// once.
 float Scale();
 void SetScale(float scale);
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/component.h"
-#include "engine/math/math.h"
+#include "engine/physics/overlap.h"
 
 inline namespace Engine {
 
@@ -12,8 +12,9 @@ inline namespace Engine {
 // that step, even when it is switched on again meanwhile. Its layer is its object's.
 class Collider : public Component {
  public:
+  virtual WorldShape shape() const = 0;
   // The world-space box around the shape.
-  virtual Bounds bounds() const = 0;
+  Bounds bounds() const { return shape().bounds(); }
 
   Vec3 center;  // in the object's space
 
@@ -33,7 +34,7 @@ class SphereCollider final : public Collider {
  public:
   explicit SphereCollider(float radius = 0.5f) : radius(radius) {}
 
-  Bounds bounds() const override;
+  WorldShape shape() const override;
 
   float radius;
 };
@@ -43,7 +44,7 @@ class BoxCollider final : public Collider {
  public:
   explicit BoxCollider(Vec3 size = Vec3(1)) : size(size) {}
 
-  Bounds bounds() const override;
+  WorldShape shape() const override;
 
   Vec3 size;
 };

@@ -1,0 +1,7 @@
+#include "content/content.h"
+
+namespace Content {
+
+void RegisterAll() {}
+
+}  // namespace Content

@@ -1,0 +1,178 @@
+#include "engine/animation/animator.h"
+
+#include <stdexcept>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+
+inline namespace Engine {
+
+class AnimationSystem final : public System {
+ public:
+  void OnPhase(Phase phase) override {
+    if (phase != Phase::Animation) return;
+    const float gameDelta = Time::Delta();
+    const float realDelta = Time::RealDelta();
+    animators.ForEach([&](Animator& animator) {
+      Guarded([&] {
+        animator.Advance(animator.speed * (animator.timeBase == TimeBase::Game ? gameDelta : realDelta));
+      });
+    });
+  }
+
+  ActiveList<Animator> animators;
+};
+
+Animator::Animator(Asset<AnimatorGraph> graph, TimeBase timeBase)
+    : timeBase(timeBase), graph_(std::move(graph)) {
+  if (!graph_ || graph_->states_.empty())
+    throw std::invalid_argument("An animator needs a graph with a state");
+  parameters_.resize(graph_->parameters_.size());
+}
+
+void Animator::OnEnable() { WorldState<AnimationSystem>().animators.Add(*this, place_); }
+
+void Animator::OnDisable() {
+  WorldState<AnimationSystem>().animators.Remove(place_);
+  if (!object().activeInScene()) Enter(0, 0);
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+  const auto index = std::ranges::find(graph_->parameters_, name) - graph_->parameters_.begin();
+  if (index < std::ssize(parameters_)) parameters_[index] = value;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+  const auto index = std::ranges::find(graph_->parameters_, name) - graph_->parameters_.begin();
+  return index < std::ssize(parameters_) ? parameters_[index] : 0;
+}
+
+const std::string& Animator::stateName() const { return graph_->states_[state_].name; }
+
+Event<>& Animator::On(std::string_view marker) { return events_[std::string(marker)]; }
+
+void Animator::Play(std::string_view state) { Enter(graph_->IndexOfState(state), 0); }
+
+void Animator::Rebind() {
+  std::ranges::fill(parameters_, 0.0f);
+  for (Target& target : targets_) target.Show({});
+  Enter(0, 0);
+}
+
+void Animator::Bind() {
+  for (const std::string& path : graph_->paths_) {
+    SceneObject* found = object().Find(path);
+    if (!found) Log::Warning("The animator of {} finds nothing at '{}'", object().Path(), path);
+    targets_.push_back({found});
+  }
+}
+
+void Animator::Enter(int state, float fade) {
+  state_ = state;
+  ++entries_;
+  time_ = 0;
+  fadeLength_ = fadeLeft_ = fade;
+  justEntered_ = true;
+  playedThrough_ = settled_ = false;
+  for (Target& target : targets_) target.fadeFrom = target.shown;
+}
+
+void Animator::TakeDueTransition() {
+  for (const auto& transition : graph_->transitions_) {
+    const bool isTrigger = transition.kind == When::Kind::Trigger;
+    const bool applies = transition.from == AnimatorGraph::kNone ? isTrigger || transition.to != state_
+                                                                 : transition.from == state_;
+    if (!applies) continue;
+
+    if (transition.kind == When::Kind::Finished) {
+      if (!playedThrough_) continue;
+    } else {
+      float& value = parameters_[transition.parameter];
+      if (!(transition.kind == When::Kind::Below ? value < transition.threshold
+                                                 : value > transition.threshold))
+        continue;
+      if (isTrigger) value = 0;
+    }
+    return Enter(transition.to, transition.fade);
+  }
+}
+
+void Animator::Advance(float seconds) {
+  if (targets_.empty()) Bind();
+  TakeDueTransition();
+  if (settled_ || (seconds <= 0 && !justEntered_)) return;
+
+  const auto& node = graph_->states_[state_];
+  const AnimationClip& clip = node.clip;
+  const float rate = node.speedParameter == AnimatorGraph::kNone ? 1 : parameters_[node.speedParameter];
+  // A marker at 0 belongs to the first advance of its state.
+  const float from = std::exchange(justEntered_, false) ? -1 : time_;
+  const float to = time_ + std::max(seconds * rate, 0.0f);
+  const bool reachedEnd = to >= clip.length - Time::kTolerance;
+  const bool wraps = reachedEnd && clip.loop && clip.length > 0;
+
+  time_ = wraps ? std::fmod(std::max(to, clip.length), clip.length) : reachedEnd ? clip.length : to;
+  fadeLeft_ = std::max(fadeLeft_ - seconds, 0.0f);
+  playedThrough_ |= reachedEnd;
+  settled_ = reachedEnd && !wraps && fadeLeft_ == 0;
+
+  const int entry = entries_;
+  Sample();
+  if (entry == entries_) RaiseMarkers(from, reachedEnd ? clip.length : to);
+  if (entry == entries_ && wraps) RaiseMarkers(-1, time_);
+}
+
+void Animator::Sample() {
+  const auto& node = graph_->states_[state_];
+  const float time = time_;
+
+  for (Target& target : targets_) target.next = {};
+  for (std::size_t i = 0; i < node.poseTargets.size(); ++i) {
+    const auto& track = node.clip.poseTracks[i];
+    Offset& offset = targets_[node.poseTargets[i]].next;
+    const float value = track.curve.Evaluate(time);
+    const int axis = static_cast<int>(track.channel) % 3;
+    if (track.channel <= Channel::MoveZ) {
+      offset.move[axis] += value;
+    } else if (track.channel <= Channel::TurnZ) {
+      offset.turn[axis] += value;
+    } else if (track.channel <= Channel::ScaleZ) {
+      offset.scale[axis] *= value;
+    } else {
+      offset.scale *= value;
+    }
+  }
+
+  const float share = fadeLeft_ > 0 ? 1 - fadeLeft_ / fadeLength_ : 1;
+  for (Target& target : targets_) {
+    const Offset& from = target.fadeFrom;
+    const Offset& to = target.next;
+    target.Show(share == 1 ? to
+                           : Offset{Lerp(from.move, to.move, share), Lerp(from.turn, to.turn, share),
+                                    Lerp(from.scale, to.scale, share)});
+  }
+
+  for (std::size_t i = 0; i < node.valueTargets.size(); ++i) {
+    const auto& track = node.clip.valueTracks[i];
+    if (SceneObject* target = targets_[node.valueTargets[i]].object)
+      track.set(*target, track.curve.Evaluate(time));
+  }
+}
+
+void Animator::Target::Show(const Offset& offset) {
+  if (offset == shown || !object) return;
+  const Quat turn = offset.turn == shown.turn ? object->poseOffset().turn : FromEuler(offset.turn);
+  shown = offset;
+  object->SetPoseOffset({offset.move, turn, offset.scale});
+}
+
+void Animator::RaiseMarkers(float from, float to) {
+  const int entry = entries_;
+  for (const auto& marker : graph_->states_[state_].clip.markers) {
+    if (marker.time > to || entry != entries_) return;
+    if (marker.time <= from) continue;
+    if (const auto found = events_.find(marker.name); found != events_.end()) found->second.Raise();
+  }
+}
+
+}  // namespace Engine

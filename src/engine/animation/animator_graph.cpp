@@ -1,0 +1,46 @@
+#include "engine/animation/animator_graph.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+inline namespace Engine {
+namespace {
+
+// The place of `name` in `names`, to which it is added when new.
+int Intern(std::vector<std::string>& names, std::string_view name) {
+  const auto index = std::ranges::find(names, name) - names.begin();
+  if (index == std::ssize(names)) names.emplace_back(name);
+  return static_cast<int>(index);
+}
+
+}  // namespace
+
+AnimatorGraph& AnimatorGraph::State(std::string name, AnimationClip clip, std::string_view speedParameter) {
+  Node& node = states_.emplace_back(Node{std::move(name), std::move(clip)});
+  if (!speedParameter.empty()) node.speedParameter = Intern(parameters_, speedParameter);
+  for (const auto& track : node.clip.poseTracks) node.poseTargets.push_back(Intern(paths_, track.path));
+  for (const auto& track : node.clip.valueTracks) node.valueTargets.push_back(Intern(paths_, track.path));
+  return *this;
+}
+
+AnimatorGraph& AnimatorGraph::From(std::string_view from, std::string_view to, const When& when, float fade) {
+  return AddTransition(IndexOfState(from), to, when, fade);
+}
+
+AnimatorGraph& AnimatorGraph::FromAny(std::string_view to, const When& when, float fade) {
+  return AddTransition(kNone, to, when, fade);
+}
+
+AnimatorGraph& AnimatorGraph::AddTransition(int from, std::string_view to, const When& when, float fade) {
+  const int parameter = when.kind == When::Kind::Finished ? kNone : Intern(parameters_, when.parameter);
+  transitions_.push_back({from, IndexOfState(to), when.kind, parameter, when.threshold, fade});
+  return *this;
+}
+
+int AnimatorGraph::IndexOfState(std::string_view name) const {
+  const auto found = std::ranges::find(states_, name, &Node::name);
+  if (found == states_.end()) throw std::invalid_argument("No animator state is named " + std::string(name));
+  return static_cast<int>(found - states_.begin());
+}
+
+}  // namespace Engine
