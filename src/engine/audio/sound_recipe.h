@@ -8,6 +8,9 @@
 
 inline namespace Engine {
 
+// The frequency of the note A4, which named notes are relative to.
+inline constexpr float kConcertPitch = 440;
+
 enum class Waveform { Sine, Triangle, Saw, Square, Noise };
 enum class FilterKind { None, LowPass, HighPass, BandPass };
 
@@ -28,14 +31,14 @@ struct SoundNote {
 // One instrument and what it plays. Times are seconds and frequencies hertz.
 struct SoundLayer {
   Waveform wave = Waveform::Sine;
-  Sweep frequency;
+  Sweep frequency{kConcertPitch, kConcertPitch};
   float gain = 1;
 
   // The level rises over `attack`, sinks towards `sustain` over `decay`, and dies over `release` once a note
   // ends.
   float attack = 0.002f;
   float decay = 1;
-  float sustain = 1;
+  float sustain = 0;
   float release = 0.02f;
 
   // A second oscillator this many cents away thickens the tone.
