@@ -1,6 +1,8 @@
 // The roots of the interface and the components that act on whole branches of it.
 #pragma once
 
+#include <vector>
+
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/component.h"
 
@@ -24,10 +26,29 @@ class Canvas final : public Component {
   // Brings every rectangle and layout up to date now instead of before the frame is drawn.
   static void ForceUpdateLayout();
 
+  // The enabled canvases that are drawn by themselves, not with a parent's, from the bottom up.
+  static std::vector<Canvas*> InDrawingOrder();
+
+  bool isRoot() const;
+
   int sortingOrder;  // higher is on top; equal ones in the order they were enabled
   bool overrideSorting = false;
   RenderMode renderMode = RenderMode::Overlay;
   Ref<Camera> worldCamera;
+
+ protected:
+  void OnAttached() override { FitToScreen(); }
+  void OnParentChanged(bool) override { FitToScreen(); }
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class CanvasScaler;
+  friend class CanvasSystem;
+
+  void FitToScreen();
+
+  ListPlace place_;
 };
 
 // Scales a root canvas so that the reference size fits the screen; the spare width or height is extra room.
@@ -35,6 +56,13 @@ class CanvasScaler final : public Component {
  public:
   Vec2 referenceSize{1080, 1920};
   float scaleFactor = 1;  // on top of the fit
+
+ protected:
+  void OnAttached() override { Apply(); }
+  void OnEnable() override { Apply(); }
+
+ private:
+  void Apply();
 };
 
 // Lets pointers reach the graphics of the canvas on its object and of those nested in it.
@@ -50,7 +78,10 @@ class CanvasGroup final : public Component {
 
 // Clips the drawing and the hit areas below it to its rectangle. What lies wholly outside costs next to
 // nothing.
-class RectMask final : public Component {};
+class RectMask final : public Component {
+ protected:
+  void OnAttached() override { RectOf(object()); }
+};
 
 // An animation setter: the alpha of the object's canvas group, which is added when it has none.
 void SetOpacity(SceneObject& object, float opacity);

@@ -51,10 +51,21 @@ class EventSystem final : public Component {
   // The first enabled one; null when there is none.
   static EventSystem* Current();
 
+  // The objects that a press at a screen point would send its pointer events and its drags to.
+  struct Receivers {
+    SceneObject* pointer = nullptr;
+    SceneObject* drag = nullptr;
+  };
+  static Receivers ReceiversAt(Vec2 screenPoint);
+
   // The objects whose graphics lie under a screen point, topmost first. Works with no event system enabled.
   static std::vector<SceneObject*> Raycast(Vec2 screenPoint);
 
   int pixelDragThreshold = 10;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace Engine

@@ -12,19 +12,32 @@
 
 inline namespace Engine {
 
+class CanvasPainter;
+
 // By itself it draws nothing, which makes it a plain hit area. It gives its object a rectangle. Disabling it
 // hides it and takes it out of hit tests.
 class Graphic : public Component {
  public:
   explicit Graphic(bool raycastTarget = true) : raycastTarget(raycastTarget) {}
 
-  RectTransform& rectTransform() const;
+  RectTransform& rectTransform() const { return *rectTransform_; }
+
+  // Adds its triangles, in its object's own space.
+  virtual void Paint(CanvasPainter&) const {}
+  // Whether nothing behind `area`, which is in its object's own space, shows through it.
+  virtual bool Hides(const Rect& /*area*/) const { return false; }
 
   Color color;
   // Whether a pointer stops here. Only plain graphics start out so; pictures, shapes and texts let it
   // through.
   bool raycastTarget;
   Insets raycastMargin;  // how far the hit area reaches beyond the rectangle
+
+ protected:
+  void OnAttached() final;
+
+ private:
+  RectTransform* rectTransform_ = nullptr;
 };
 
 // How an image treats its picture's colours.
@@ -47,6 +60,8 @@ class Image final : public Graphic {
   };  // the radial ones from the top
 
   explicit Image(Asset<Sprite> sprite = {}) : Graphic(false), sprite(std::move(sprite)) {}
+
+  bool Hides(const Rect& area) const override;
 
   Asset<Sprite> sprite;  // none draws nothing, unless the image is solid
   bool solid = false;    // a rectangle of plain colour in place of a picture
@@ -73,6 +88,8 @@ struct ShapeStyle {
 class Shape final : public Graphic {
  public:
   explicit Shape(ShapeStyle style = {}) : Graphic(false), style(style) {}
+
+  bool Hides(const Rect& area) const override;
 
   ShapeStyle style;
 };

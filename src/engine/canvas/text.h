@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/canvas/graphic.h"
+#include "engine/text/text_layout.h"
 
 inline namespace Engine {
 
@@ -26,6 +27,8 @@ class Text final : public Graphic {
   Rect ScreenBounds() const;
   // The id of the link under a screen point.
   std::optional<std::string> LinkAt(Vec2 screenPoint) const;
+  // Whether it is too large for its rectangle, even after shrinking.
+  bool Overflows() const;
 
   std::string text;
   float fontSize;
@@ -36,6 +39,26 @@ class Text final : public Graphic {
   float lineSpacing = 1;
   float outlineWidth = 0;  // as a share of the font size
   Color outlineColor = Color::Black();
+
+ private:
+  // A layout, and the format and the room that it was made for.
+  struct Memo {
+    TextFormat format;
+    Vec2 room;
+    float minFontSize = 0;
+    std::optional<TextLayout> layout;
+  };
+
+  const RichText& Parsed() const;
+  const TextLayout& Recall(Memo& memo, Vec2 room, float smallestSize) const;
+  const TextLayout& Fitted() const { return Recall(fitted_, rectTransform().size(), minFontSize); }
+  // The box of the fitted layout, in the object's own space.
+  Rect Block() const;
+
+  mutable std::string parsedText_;
+  mutable RichText parsed_;
+  mutable Memo fitted_;
+  mutable Memo preferred_;
 };
 
 }  // namespace Engine

@@ -38,6 +38,11 @@ bool KeyWentDown(Key key);
 // dialog; pointer events still reach the topmost canvas.
 void CaptureFor(const Tracked& owner);
 
+// The same whether or not the input is captured: what pointer events are made from.
+std::span<const Touch> UncapturedTouches();
+// Null until a mouse has been moved.
+const MouseState* UncapturedMouse();
+
 // What a host or a test feeds in. It shows from the next frame on, and a finger goes through at most one of
 // beginning and ending a frame, so that even the quickest tap is seen.
 void FingerDown(int fingerId, Vec2 position);

@@ -104,6 +104,10 @@ struct Rect {
   float height() const { return max.y - min.y; }
   bool empty() const { return max.x <= min.x || max.y <= min.y; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+  bool Encloses(const Rect& other) const { return Intersection(other) == other; }
+  bool Overlaps(const Rect& other) const { return !Intersection(other).empty(); }
+  // Larger by `margin` on every side.
+  Rect Grown(float margin) const { return {min - margin, max + margin}; }
   Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
   bool operator==(const Rect&) const = default;
 };
