@@ -1,0 +1,19 @@
+// Reports taps on the links of the text on its object.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/canvas/event_system.h"
+#include "engine/canvas/text.h"
+
+class ClickableText final : public Component, public PointerHandler {
+ public:
+  Ref<Text> text;
+  // Gets the link's id; a tap outside every link calls nothing.
+  std::function<void(const std::string&)> onClickHyperlink;
+
+ protected:
+  void OnCreate() override;
+  void OnPointerClick(const PointerEvent& event) override;
+};

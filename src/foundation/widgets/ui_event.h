@@ -1,0 +1,66 @@
+// A named event with parameters, as a button's command becomes one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace Ostrel::Utils {
+
+// In the typed operations T is std::string, int, float, bool, or a pointer to a class or an interface, which
+// also accepts an object of any class derived from it.
+class UIEvent {
+ public:
+  // A command's are always strings. An empty Ref stands for none, and is of no type.
+  using Parameter = std::variant<Ref<Tracked>, std::string, int, float, bool>;
+
+  explicit UIEvent(std::string name, std::vector<Parameter> parameters = {})
+      : name(std::move(name)), parameters(std::move(parameters)) {}
+
+  std::string name;
+  std::vector<Parameter> parameters;
+
+  int ParameterCount() const { return static_cast<int>(parameters.size()); }
+
+  // The parameter's text form; the default when it is out of range or none.
+  std::string GetParam(int index, std::string strDefault = {}) const;
+
+  // The default when the index is out of range. A parameter of another type logs an error and gives zero.
+  template <class T>
+  T GetParam(int index, std::type_identity_t<T> inDefault = {}) const {
+    if (!InRange(index)) return inDefault;
+    if (const std::optional<T> value = As<T>(index)) return *value;
+    LogWrongType(index, typeid(std::remove_pointer_t<T>));
+    return T{};
+  }
+
+  template <class T>
+  bool ParamIsOfType(int index) const {
+    return InRange(index) && As<T>(index).has_value();
+  }
+
+  void Trigger() const;
+
+ private:
+  bool InRange(int index) const { return index >= 0 && index < ParameterCount(); }
+  void LogWrongType(int index, const std::type_info& wanted) const;
+
+  template <class T>
+  std::optional<T> As(int index) const {
+    if constexpr (std::is_pointer_v<T>) {
+      const auto* object = std::get_if<Ref<Tracked>>(&parameters[index]);
+      if (const T match = object ? dynamic_cast<T>(object->get()) : nullptr) return match;
+    } else {
+      if (const T* value = std::get_if<T>(&parameters[index])) return *value;
+    }
+    return std::nullopt;
+  }
+};
+
+}  // namespace Ostrel::Utils
