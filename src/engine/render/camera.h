@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/layers.h"
+#include "engine/core/scene_object.h"
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 #include "engine/render/texture.h"
@@ -36,6 +37,9 @@ class Camera final : public Component {
   std::array<Plane, 6> ViewPlanes() const;
   // Width over height of what it draws into.
   float aspect() const;
+  // Half the width and height of what it sees at a distance of 1.
+  Vec2 halfView() const;
+  bool drawsToScreen() const { return !targetTexture && !subject; }
 
   float fieldOfView = 60;  // vertical, in degrees
   // When above 0: a view narrower than this aspect widens its vertical angle, so that nothing is cut at the
@@ -52,7 +56,15 @@ class Camera final : public Component {
   // When set, the camera draws only what lies below this object, and in that object's own space: previews
   // neither see each other nor mind where on a canvas they hang. Such a camera never draws to the screen, and
   // no other camera draws its subject.
+  // The camera either lies below its subject too, or has its local pose read as one in the subject's space.
   Ref<SceneObject> subject;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  ListPlace place_;
 };
 
 }  // namespace Engine

@@ -63,6 +63,19 @@ class MeshBuilder {
   Mesh Build();
 
  private:
+  // A circle of a shape that is turned about y.
+  struct Hoop {
+    float radius;
+    float y;
+  };
+
+  // The surface through `hoops`, which run upwards along its outside.
+  MeshBuilder& Lathe(std::span<const Hoop> hoops, int sides, Surface surface, const Placement& placement);
+  // Gives the face's vertices, in the order of its corners; none for a face without area.
+  std::span<Mesh::Vertex> AddFace(std::span<const Vec3> corners, Surface surface);
+  std::span<Mesh::Vertex> AddFace(std::initializer_list<Vec3> corners, Surface surface);
+  MeshBuilder& Within(const Mat4& transform, const std::function<void()>& add);
+
   Mesh mesh_;
   Mat4 transform_;
 };

@@ -2,6 +2,9 @@
 // together.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/resources.h"
 #include "engine/math/curve.h"
 #include "engine/render/material.h"
@@ -76,12 +79,48 @@ class ParticleSystem final : public Renderer {
   void Stop();
   void Clear();
 
-  bool isEmitting() const;
-  int particleCount() const;
+  bool isEmitting() const { return emitting_; }
+  int particleCount() const { return static_cast<int>(particles_.size()); }
   Bounds localBounds() const override;
 
   Asset<ParticleEffect> effect;
   Color tint;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class EffectQuads;
+  friend class RenderSystem;
+
+  // In the world, or in the object's space when it follows the object.
+  struct Particle {
+    Vec3 position;
+    Vec3 velocity;
+    float life = 0;  // from 0 at birth to 1
+    float lifeRate = 0;
+    float size = 0;
+    float angle = 0;  // in radians
+    float spin = 0;
+  };
+
+  void Start();
+  void Simulate(float seconds);
+  void Move(float seconds);
+  void EmitFor(float seconds);
+  // Spread along the way that the object has come since the last frame.
+  void Emit(int count, Vec3 travelled);
+  void StopIfSpent();
+  template <class F>
+  void ForThisAndBelow(F act);
+
+  std::vector<Particle> particles_;
+  std::optional<Vec3> lastPosition_;
+  float time_ = 0;  // into the present duration; negative during the delay
+  float owed_ = 0;  // the fraction of a particle that the rates have left over
+  bool emitting_ = false;
+  bool burstDue_ = false;
 };
 
 }  // namespace Engine

@@ -14,6 +14,15 @@ class Renderer : public Component {
  public:
   // In the object's own space.
   virtual Bounds localBounds() const = 0;
+
+ protected:
+  ListPlace place_;
+
+ private:
+  friend class FrameFiller;
+
+  // The last draw list for which it was found below a camera's subject.
+  std::uint64_t previewedIn_ = 0;
 };
 
 class MeshRenderer final : public Renderer {
@@ -27,13 +36,23 @@ class MeshRenderer final : public Renderer {
   Asset<Mesh> mesh;
   Asset<Material> material;
   MaterialProperties properties;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::shared_ptr<Material> ownMaterial_;
 };
 
 // Meshes without an object, drawn in this frame only, on the default layer.
 namespace Graphics {
 
 bool SupportsInstancing();
-void DrawMesh(const Asset<Mesh>& mesh, const Asset<Material>& material, const Mat4& transform);
+// Without instancing every mesh costs a draw call of its own.
+void SetSupportsInstancing(bool supported);
+void DrawMesh(const Asset<Mesh>& mesh, const Asset<Material>& material, const Mat4& transform,
+              Color tint = Color::White());
 void DrawMeshInstanced(const Asset<Mesh>& mesh, const Asset<Material>& material,
                        std::span<const Mat4> transforms);
 

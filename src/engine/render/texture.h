@@ -2,21 +2,24 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "engine/core/ref.h"
 #include "engine/math/color.h"
 
 inline namespace Engine {
 
-// Tracked, so that the backend can tell when its own copy is no longer needed.
-class Texture : public Tracked {
+class Texture {
  public:
   // Transparent.
   Texture(int width, int height);
+  Texture(Texture&&) = default;
+  Texture& operator=(Texture&&) = default;
 
   int width() const { return width_; }
   int height() const { return height_; }
+  // Lives exactly as long as the texture, so that the backend can tell when its own copy is no longer needed.
+  const std::shared_ptr<const void>& identity() const { return identity_; }
 
   // Packed colours, row by row; texture coordinate (0, 0) is the first pixel. Empty for a render texture.
   std::vector<std::uint32_t> pixels;
@@ -31,6 +34,7 @@ class Texture : public Tracked {
  private:
   int width_;
   int height_;
+  std::shared_ptr<const void> identity_ = std::make_shared<char>();
 };
 
 // What a camera draws into in place of the screen, with a depth buffer. Row 0 is the bottom of the picture

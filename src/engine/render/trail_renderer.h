@@ -1,6 +1,8 @@
 // A ribbon that faces the camera, through the places where its object has lately been.
 #pragma once
 
+#include <vector>
+
 #include "engine/math/curve.h"
 #include "engine/render/renderer.h"
 
@@ -25,6 +27,23 @@ class TrailRenderer final : public Renderer {
   Gradient color = {{0, Color::White()}, {1, Color::White().WithAlpha(0)}};  // by a point's age
   Blend blend = Blend::Additive;
   float jitter = 0;  // above 0 it crackles like lightning, straying this far from its points
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class EffectQuads;
+  friend class RenderSystem;
+
+  struct Point {
+    Vec3 position;
+    float age = 0;
+  };
+
+  void Simulate(float seconds);
+
+  std::vector<Point> points_;  // oldest first
 };
 
 }  // namespace Engine

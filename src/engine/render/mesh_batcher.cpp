@@ -1,0 +1,82 @@
+#include "engine/render/mesh_batcher.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+
+inline namespace Engine {
+namespace {
+
+// Stripes that pass a point in a second at a tread speed of 1.
+constexpr double kTreadStripeRate = 3;
+
+}  // namespace
+
+void MeshBatcher::Begin(const Viewpoint& viewpoint) {
+  planes_ = viewpoint.Planes();
+  now_ = Time::Now();
+  chains_.fill(kNone);
+  groupCount_ = 0;
+}
+
+void MeshBatcher::Add(const Asset<Mesh>& mesh, const Asset<Material>& material, const Mat4& m,
+                      const MaterialProperties& properties) {
+  if (properties.tint.a <= 0 || !IsInView(mesh->bounds, m)) return;
+
+  const bool fading = properties.tint.a < 1 && material->blend == Blend::Opaque;
+  const bool mirrored = glm::dot(glm::cross(Vec3(m[0]), Vec3(m[1])), Vec3(m[2])) < 0;
+  const double stripes = now_ * kTreadStripeRate * properties.treadSpeed;
+  GroupOf(mesh, material, fading, mirrored)
+      .instances.push_back({
+          .rows = {{{m[0].x, m[1].x, m[2].x, m[3].x},
+                    {m[0].y, m[1].y, m[2].y, m[3].y},
+                    {m[0].z, m[1].z, m[2].z, m[3].z}}},
+          .tint = properties.tint,
+          .damageBlend = properties.damageBlend,
+          .treadShift = stripes == 0 ? 0 : static_cast<float>(stripes - std::floor(stripes)),
+      });
+}
+
+void MeshBatcher::End(ViewDrawList& view) {
+  view.batches.clear();
+  view.instances.clear();
+  for (Group& group : std::span(groups_).first(groupCount_)) {
+    group.batch.firstInstance = static_cast<std::uint32_t>(view.instances.size());
+    group.batch.instanceCount = static_cast<std::uint32_t>(group.instances.size());
+    view.instances.insert(view.instances.end(), group.instances.begin(), group.instances.end());
+    view.batches.push_back(std::move(group.batch));
+  }
+  std::ranges::sort(view.batches, {}, [](const ViewDrawList::Batch& batch) {
+    return std::tuple(!batch.opaque(), batch.material->order, batch.material->blend, batch.firstInstance);
+  });
+}
+
+// Tests the sphere around the bounds, which is cheaper than the box and errs only towards drawing.
+bool MeshBatcher::IsInView(const Bounds& bounds, const Mat4& m) const {
+  const Vec3 center = TransformPoint(m, bounds.center);
+  const float sqrScale = std::max({SqrLength(Vec3(m[0])), SqrLength(Vec3(m[1])), SqrLength(Vec3(m[2]))});
+  const float radius = std::sqrt(SqrLength(bounds.extents) * sqrScale);
+  return std::ranges::all_of(planes_,
+                             [&](const Plane& plane) { return plane.DistanceTo(center) >= -radius; });
+}
+
+MeshBatcher::Group& MeshBatcher::GroupOf(const Asset<Mesh>& mesh, const Asset<Material>& material,
+                                         bool fading, bool mirrored) {
+  int& chain = chains_[reinterpret_cast<std::uintptr_t>(mesh.get()) / sizeof(Mesh) % kChains];
+  for (int i = chain; i != kNone; i = groups_[i].nextInChain) {
+    const ViewDrawList::Batch& batch = groups_[i].batch;
+    if (batch.mesh == mesh && batch.material == material && batch.fading == fading &&
+        batch.mirrored == mirrored) {
+      return groups_[i];
+    }
+  }
+
+  if (groupCount_ == std::ssize(groups_)) groups_.emplace_back();
+  Group& group = groups_[groupCount_];
+  group.batch = {mesh, material, fading, mirrored};
+  group.instances.clear();
+  group.nextInChain = std::exchange(chain, groupCount_++);
+  return group;
+}
+
+}  // namespace Engine
