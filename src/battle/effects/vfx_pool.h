@@ -1,0 +1,59 @@
+// Short-lived visual effects, made once for each template and then reused.
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core.h"
+
+class VFXPool;
+
+// What every pooled instance carries. It returns by itself when its delay runs out or its particles stop.
+class VFXPoolObject final : public Component {
+ public:
+  // Replaces any time left; 0 or less returns the instance now.
+  void ReturnToPool(float delay = 0);
+
+  Ref<VFXPool> pool;
+  Asset<ObjectTemplate> prefab;
+  float returnDelay = -1;  // the game seconds left; 0 or less is no timer
+
+ protected:
+  void OnFrame() override;
+  void OnParticlesStopped() override { ReturnToPool(); }
+  void OnDestroy() override;
+};
+
+class VFXPool final : public Tracked {
+ public:
+  static constexpr int initialPoolSize = 1;
+  static constexpr int poolGrowSize = 1;
+
+  static VFXPool& instance();
+
+  // The instance that has been free the longest, as a root object. Its timer is as it was left.
+  VFXPoolObject& GetObject(const Asset<ObjectTemplate>& prefab);
+  // An instance that is gone, or free already, is left alone.
+  void ReturnToPool(VFXPoolObject* obj);
+  void ReturnToPool(SceneObject* obj);
+  // Destroys every instance, free or not.
+  void ClearPool();
+  void OnVFXPoolObjectWasDestroyed(const VFXPoolObject& obj);
+
+  bool IsPoolEmpty(const Asset<ObjectTemplate>& prefab) const;
+
+  Ref<SceneObject> pool;  // the inactive holder of the free instances
+  std::unordered_map<Asset<ObjectTemplate>, std::deque<Ref<VFXPoolObject>>> poolObjects;
+  std::vector<Ref<VFXPoolObject>> activeObjects;
+
+ private:
+  void Initialize();
+  void InitPool(const Asset<ObjectTemplate>& prefab);
+  void GrowPool(const Asset<ObjectTemplate>& prefab);
+  VFXPoolObject& GetFromPool(const Asset<ObjectTemplate>& prefab);
+  VFXPoolObject& CreateEntry(const Asset<ObjectTemplate>& prefab);
+};
+
+// Shows a pooled instance of `prefab`, if there is one, for at most `seconds`.
+void ShowEffect(const Asset<ObjectTemplate>& prefab, Vec3 position, float scale, float seconds);
