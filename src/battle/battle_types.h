@@ -1,6 +1,8 @@
 // The kinds of damage, status effect, shot and lingering effect that enemies, weapons and pools all speak of.
 #pragma once
 
+#include "foundation/text/enum_names.h"
+
 enum class DamageTypes {
   ANY = -1,
   BALLISTIC,
@@ -12,6 +14,7 @@ enum class DamageTypes {
   REFLECT,
   NUM_TYPES
 };
+ENUM_NAMES(DamageTypes, ANY, BALLISTIC, ENERGY, EXPLOSIVE, CRYO, ELECTRONIC, TOXIC, REFLECT, NUM_TYPES);
 
 enum class ModifierTypes {
   POISONED,
@@ -48,6 +51,9 @@ enum class ProjectileTypes {
   CRYO_BULLET_EXTRA,
   NUM_PROJECTILES,
 };
+ENUM_NAMES(ProjectileTypes, AUTO_CANNON, CRYO_BULLET, ROCKET, MORTAR, CLUSTER_MISSILE, TOXIC_ROUND, RPG,
+           HAND_GRENADE, AUTO_CANNON_MINI, CRYO_BULLET_MINI, CRYO_SHRAPNEL, ROCKET_MINI, ELECTRIC_WAVE_MINI,
+           AUTO_CANNON_EXTRA, CRYO_BULLET_EXTRA, NUM_PROJECTILES);
 
 enum class LingeringEffectTypes {
   GAS_CLOUD,
@@ -57,3 +63,4 @@ enum class LingeringEffectTypes {
   ELECTRIC_WAVE,
   NUM_TYPES
 };
+ENUM_NAMES(LingeringEffectTypes, GAS_CLOUD, SCATTER_FIELD, ION_CANNON, BLACK_HOLE, ELECTRIC_WAVE, NUM_TYPES);

@@ -1,5 +1,5 @@
-// An area that stays in the lane for a while: a cloud, a field, a zone or a wave. It counts its time, may drift,
-// and leaves every rule to the callbacks of its creator.
+// An area that stays in the lane for a while: a cloud, a field, a zone or a wave. It counts its time, may
+// drift, and leaves every rule to the callbacks of its creator.
 #pragma once
 
 #include "battle/battle_types.h"

@@ -23,7 +23,8 @@ void LingeringManager::Create() {
   manager.PreAllocateLingerings(kFirstBatch);
 }
 
-LingeringEffect& LingeringManager::Spawn(LingeringEffectTypes type, Vec3 position, float size, float duration) {
+LingeringEffect& LingeringManager::Spawn(LingeringEffectTypes type, Vec3 position, float size,
+                                         float duration) {
   LingeringEffect& effect = GetLingeringFromPool(type);
   effect.Spawn(position, size, duration);
   return effect;

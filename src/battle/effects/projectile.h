@@ -1,5 +1,5 @@
-// A shot in flight: a small trigger sphere that tells its launcher what it touches and when it ends. It has no
-// rule of its own, and the same object comes back for later shots, so nobody holds one past its end.
+// A shot in flight: a small trigger sphere that tells its launcher what it touches and when it ends. It has
+// no rule of its own, and the same object comes back for later shots, so nobody holds one past its end.
 #pragma once
 
 #include <vector>

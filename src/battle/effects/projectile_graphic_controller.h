@@ -1,4 +1,5 @@
-// The visible part of a projectile: it resets for each flight, may fly in an arc, and fades where the shot ended.
+// The visible part of a projectile: it resets for each flight, may fly in an arc, and fades where the shot
+// ended.
 #pragma once
 
 #include <string>

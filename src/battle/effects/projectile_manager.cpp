@@ -31,7 +31,8 @@ Projectile& ProjectileManager::SpawnWithDirection(ProjectileTypes type, Vec3 pos
   return projectile;
 }
 
-Projectile& ProjectileManager::SpawnWithTarget(ProjectileTypes type, Vec3 position, Vec3 target, float speed) {
+Projectile& ProjectileManager::SpawnWithTarget(ProjectileTypes type, Vec3 position, Vec3 target,
+                                               float speed) {
   Projectile& projectile = GetProjectileFromPool(type);
   projectile.LaunchAtTarget(position, target, speed, Projectile::kDefaultLifeTime);
   return projectile;

@@ -47,7 +47,7 @@ void VFXPool::ReturnToPool(SceneObject* obj) {
 }
 
 void VFXPool::ClearPool() {
-  for (const auto out = activeObjects; VFXPoolObject* obj : out | std::views::reverse) ReturnToPool(obj);
+  for (const auto out = activeObjects; VFXPoolObject * obj : out | std::views::reverse) ReturnToPool(obj);
   activeObjects.clear();
   poolObjects.clear();
   if (!pool) return;

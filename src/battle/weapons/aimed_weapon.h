@@ -1,5 +1,5 @@
-// The shape that all ten weapons take: find a target, fire, and turn buffs into stats. It also holds the small
-// vocabulary in which their rules are written.
+// The shape that all ten weapons take: find a target, fire, and turn buffs into stats. It also holds the
+// small vocabulary in which their rules are written.
 #pragma once
 
 #include <utility>

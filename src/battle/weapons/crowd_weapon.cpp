@@ -47,6 +47,7 @@ void ShellWeapon::RecalculateBuffStats() {
 
 void ShellWeapon::Strike(Enemy& aim) {
   ProjectileManager::instance()
-      .SpawnWithTarget(projectileType, weaponLine.Center(), aim.position(), projectileSpeedMod * projectileSpeed)
+      .SpawnWithTarget(projectileType, weaponLine.Center(), aim.position(),
+                       projectileSpeedMod * projectileSpeed)
       .onDespawn.Subscribe(*this, &ShellWeapon::OnExplode);
 }

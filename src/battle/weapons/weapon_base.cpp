@@ -114,7 +114,9 @@ void WeaponBase::ApplyBuff(const WeaponBuff& newBuff) {
 void WeaponBase::LoadStarBuffs(const Ostrel::LoadoutSummary* loadoutSummary) {
   if (!loadoutSummary) return;
   loadoutSummary->ForEachStat(ReplaceAll(inventoryItemID, Ostrel::LibraryWeapon::kIDPrefix, ""),
-                              [this](const std::string& stat, float value) { InternalApplyBuff({stat, value}); });
+                              [this](const std::string& stat, float value) {
+                                InternalApplyBuff({stat, value});
+                              });
   OnBuffWasApplied();
 }
 
@@ -129,7 +131,8 @@ void WeaponBase::DealDamage(Enemy& target, float dmg, float dmgMod, DamageTypes 
                          GetDamageToDebuffedMod(target) + (target.isBoss ? bossDmgMod : 0);
   const bool ignoreImmune = GetWillIgnoreImmune();
 
-  const int dealt = target.TakeDamage(crit * dmg, modifier, dmgType, crit > 1, ignoreResistances, ignoreImmune);
+  const int dealt =
+      target.TakeDamage(crit * dmg, modifier, dmgType, crit > 1, ignoreResistances, ignoreImmune);
   totalDamageDone = TruncateToInt(static_cast<double>(totalDamageDone) + dealt);
   if (!target.isAlive()) OnKill(target);
 }
@@ -165,7 +168,8 @@ Enemy* WeaponBase::EvaluateBossPriority() const {
   if (!useBossPrioCurve) return nullptr;
   const Vec3 origin = weaponLine.Center();
   for (Enemy* boss : EnemyManager::Instance().GetAllBosses(origin)) {
-    const float chance = Clamp01(bossPrioCurve.Evaluate(Clamp01(Distance(boss->position(), origin) / maxRange)));
+    const float chance =
+        Clamp01(bossPrioCurve.Evaluate(Clamp01(Distance(boss->position(), origin) / maxRange)));
     if (Random::Value() < chance) return boss;
   }
   return nullptr;

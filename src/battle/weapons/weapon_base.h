@@ -63,7 +63,8 @@ class WeaponBase : public Component {
   const SheetKeys& keysRead() const { return keysRead_; }
 
   // `dmgMod` is the caller's factor on `dmg`, to which the terms below are added.
-  void DealDamage(Enemy& target, float dmg, float dmgMod, DamageTypes dmgType, bool ignoreResistances = false);
+  void DealDamage(Enemy& target, float dmg, float dmgMod, DamageTypes dmgType,
+                  bool ignoreResistances = false);
   float GetDamageModForType(DamageTypes dmgType) const;
   float GetCloseDamageMod(const Enemy& target) const;
   float GetHighHpDamageMod(const Enemy& target) const;
@@ -125,7 +126,9 @@ class WeaponBase : public Component {
   float BuffShare(std::string_view stat) const { return GetStatBuff(stat) / 100; }
   float BuffFactor(std::string_view stat) const { return 1 + BuffShare(stat); }
   // Rounded to a whole percent first.
-  float WholeBuffShare(std::string_view stat) const { return static_cast<float>(GetStatBuffAsInt(stat)) / 100; }
+  float WholeBuffShare(std::string_view stat) const {
+    return static_cast<float>(GetStatBuffAsInt(stat)) / 100;
+  }
   // A library stat that is a percentage of the player's attack power.
   float DamageStat(std::string_view stat) const { return GetStat(stat) * attackPower / 100; }
 

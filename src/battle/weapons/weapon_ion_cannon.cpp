@@ -98,7 +98,8 @@ void WeaponIonCannon::OnLingeringUpdate(LingeringEffect& zone) {
 }
 
 Enemy* WeaponIonCannon::NextPrey(Vec3 zonePosition) const {
-  Enemy* prey = Enemies().FindRandomEnemyInRange(weaponLine.Center(), maxRange + kExtraHuntingRange, {}, false);
+  Enemy* prey =
+      Enemies().FindRandomEnemyInRange(weaponLine.Center(), maxRange + kExtraHuntingRange, {}, false);
   Enemy* boss = EvaluateBossPriority();
   const bool worthTheWay =
       boss && SqrLength(boss->position() - zonePosition) > kLeastBossDistance * kLeastBossDistance;

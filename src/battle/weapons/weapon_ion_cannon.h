@@ -1,5 +1,5 @@
-// Beams from orbit whose zones hunt one enemy after another. The only weapon with an active phase: its cooldown
-// begins when the zones are spent, and kills may put that off.
+// Beams from orbit whose zones hunt one enemy after another. The only weapon with an active phase: its
+// cooldown begins when the zones are spent, and kills may put that off.
 #pragma once
 
 #include <vector>

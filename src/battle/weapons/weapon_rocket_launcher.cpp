@@ -70,7 +70,8 @@ void WeaponRocketLauncher::SpawnMiniRockets(int amount, Enemy& enemy) {
     Projectile& mini = ShootFrom(enemy, {miniRocketType, miniRocketSpeed});
     mini.maxLifeTime = Random::Range(kMiniShortestFlight, kMiniLongestFlight);
     mini.onCollision.Subscribe([](Projectile& spent, Enemy&) { spent.Destroy(); });
-    mini.onDespawn.Subscribe(*this, [this](Projectile& spent) { SpawnMiniRocketExplosion(spent.position()); });
+    mini.onDespawn.Subscribe(*this,
+                             [this](Projectile& spent) { SpawnMiniRocketExplosion(spent.position()); });
   }
 }
 

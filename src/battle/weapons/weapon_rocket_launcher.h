@@ -1,5 +1,5 @@
-// A salvo of rockets at the closest enemies. Each explodes at the first enemy it touches, and may scatter mini
-// rockets.
+// A salvo of rockets at the closest enemies. Each explodes at the first enemy it touches, and may scatter
+// mini rockets.
 #pragma once
 
 #include "battle/weapons/aimed_weapon.h"

@@ -53,6 +53,7 @@ void WeaponShrapnelMissile::onScatterFieldTick(LingeringEffect& field) {
 
 void WeaponShrapnelMissile::RollShred(Enemy& enemy, float chance, float seconds, float dotDMG) {
   if (chance > Random::Value()) {
-    enemy.ApplyModifier(ShreddedModifier(this, seconds * debuffDurationMod, dotDMG, damageMod, kShredTickRate));
+    enemy.ApplyModifier(
+        ShreddedModifier(this, seconds * debuffDurationMod, dotDMG, damageMod, kShredTickRate));
   }
 }
