@@ -10,7 +10,9 @@ class AnimatorTest : public WorldTest {
     AnimatorGraph graph;
     graph.State("Idle")
         .State("Hop", AnimationClip::Once(1).Pose("Arm", Channel::MoveY, {{0, 0}, {1, 4}}).Raise(1, "landed"))
-        .State("Walk", AnimationClip::Loop(1).Pose("Arm", Channel::MoveX, Curve::Constant(2)).Raise(0, "step"), "Pace")
+        .State("Walk",
+               AnimationClip::Loop(1).Pose("Arm", Channel::MoveX, Curve::Constant(2)).Raise(0, "step"),
+               "Pace")
         .FromAny("Hop", When::Trigger("hop"))
         .From("Hop", "Idle", When::Finished())
         .From("Idle", "Walk", When::True("walking"), 0.5f);

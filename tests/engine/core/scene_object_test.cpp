@@ -32,10 +32,9 @@ TEST_F(SceneObjectTest, CallsComeInOrderOverAnObjectsLife) {
   parent.child(0).Get<Probe>()->SetEnabled(false);
   parent.Destroy();
   RunFrames();
-  EXPECT_THAT(TakeJournal(),
-              ElementsAre("parent disable", "child disable", "parent enable", "child enable", "child disable",
-                          "parent fixed", "parent frame", "parent late", "parent disable", "parent destroy",
-                          "child destroy"));
+  EXPECT_THAT(TakeJournal(), ElementsAre("parent disable", "child disable", "parent enable", "child enable",
+                                         "child disable", "parent fixed", "parent frame", "parent late",
+                                         "parent disable", "parent destroy", "child destroy"));
   EXPECT_EQ(world().objectCount(), 0);
 }
 
@@ -73,8 +72,9 @@ TEST_F(SceneObjectTest, ObjectsMayComeAndGoDuringAFrame) {
   };
   TakeJournal();
   RunFrames();
-  EXPECT_THAT(TakeJournal(), ElementsAre("a start", "b start", "a frame", "b disable", "b destroy", "c create",
-                                         "c enable", "a disable", "a destroy", "c start", "c late"));
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("a start", "b start", "a frame", "b disable", "b destroy", "c create", "c enable",
+                          "a disable", "a destroy", "c start", "c late"));
 }
 
 TEST_F(SceneObjectTest, ADestroyCallCanRescueAChild) {
@@ -161,7 +161,8 @@ TEST_F(SceneObjectTest, AHeldSceneWaitsAndAnUnloadSparesKeptObjects) {
 }
 
 TEST_F(SceneObjectTest, ResourcesLoadWithoutRegardToCaseByFolderAndLater) {
-  for (const char* path : {"UI/Popups/B", "UI/Popups/A", "UI/Other"}) RegisterTemplate(path, [](SceneObject&) {});
+  for (const char* path : {"UI/Popups/B", "UI/Popups/A", "UI/Other"})
+    RegisterTemplate(path, [](SceneObject&) {});
   EXPECT_EQ(Resources::Load<ObjectTemplate>("ui/popups/a")->name(), "A");
   EXPECT_FALSE(Resources::Load<int>("UI/Other"));
   EXPECT_EQ(Resources::LoadFolder<ObjectTemplate>("UI/Popups/").size(), 2u);
@@ -180,7 +181,8 @@ TEST_F(SceneObjectTest, ResourcesLoadWithoutRegardToCaseByFolderAndLater) {
 TEST_F(SceneObjectTest, OnlyWebAndMailAddressesAreOpened) {
   std::vector<std::string> opened;
   world().platform.openUrl = [&](const std::string& url) { opened.push_back(url); };
-  for (const char* url : {"https://example.com", "file:///etc/passwd", "--help", "mailto:a@example.com"}) App::OpenUrl(url);
+  for (const char* url : {"https://example.com", "file:///etc/passwd", "--help", "mailto:a@example.com"})
+    App::OpenUrl(url);
   EXPECT_THAT(opened, ElementsAre("https://example.com", "mailto:a@example.com"));
   EXPECT_EQ(TakeErrors().size(), 2u);
 }

@@ -8,13 +8,13 @@ TEST(MathTest, EulerAnglesApplyZThenXThenYAndComeBack) {
   EXPECT_THAT(FromEuler({0, 90, 0}) * kForward, IsNear(kRight));
   EXPECT_THAT(FromEuler({90, 0, 0}) * kForward, IsNear(-kUp));
   EXPECT_THAT(FromEuler({90, 90, 90}) * kRight, IsNear(kRight));
-  for (const Vec3 angles : {Vec3(0), Vec3(10, 200, 30), Vec3(350, 45, 181), Vec3(90, 120, 0)}) {
+  for (const Vec3& angles : {Vec3(0), Vec3(10, 200, 30), Vec3(350, 45, 181), Vec3(90, 120, 0)}) {
     EXPECT_THAT(ToEuler(FromEuler(angles)), IsNear(angles));
   }
 }
 
 TEST(MathTest, LookRotationHandlesEveryDirection) {
-  for (const Vec3 direction : {Vec3(1, 2, 3), kUp, -kUp, -kForward}) {
+  for (const Vec3& direction : {Vec3(1, 2, 3), kUp, -kUp, -kForward}) {
     EXPECT_THAT(LookRotation(direction) * kForward, IsNear(Normalized(direction)));
   }
   EXPECT_EQ(LookRotation({}), Quat());
