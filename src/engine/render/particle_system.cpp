@@ -187,8 +187,9 @@ void ParticleSystem::StopIfSpent() {
   for (const ParticleSystem* sibling : object().GetAll<ParticleSystem>()) {
     if (sibling->place_.listed()) return;
   }
-  for (Component* component : object().GetAll<Component>()) {
-    if (!component->disposed_) Guarded([&] { component->OnParticlesStopped(); });
+  const std::vector<Component*> all = object().GetAll<Component>();
+  for (const Ref<Component>& component : std::vector<Ref<Component>>(all.begin(), all.end())) {
+    if (component) Guarded([&] { component->OnParticlesStopped(); });
   }
 }
 
