@@ -4,22 +4,10 @@
 #include <cstdint>
 #include <map>
 
-#include <fmt/ranges.h>
+#include "foundation/text/strings.h"
 
 namespace Game::Zamber {
 namespace {
-
-std::vector<std::string> SplitAtDots(std::string_view dotted) {
-  std::vector<std::string> segments(1);
-  for (const char c : dotted) {
-    if (c == '.') {
-      segments.emplace_back();
-    } else {
-      segments.back() += c;
-    }
-  }
-  return segments;
-}
 
 std::uint32_t HashOf(const std::vector<std::string>& segments) {
   constexpr std::uint32_t kGoldenRatio = 0x9e3779b9;
@@ -38,7 +26,7 @@ Symbol::Symbol() {
   record_ = &kNoSegments;
 }
 
-Symbol::Symbol(std::string_view dotted) : Symbol(FromSegments(SplitAtDots(dotted))) {}
+Symbol::Symbol(std::string_view dotted) : Symbol(FromSegments(Split(dotted, '.'))) {}
 
 Symbol Symbol::FromSegments(std::vector<std::string> segments) {
   if (segments.empty()) return {};
@@ -50,7 +38,7 @@ Symbol Symbol::FromSegments(std::vector<std::string> segments) {
   auto& [path, record] = *entry;
   if (isNew) {
     record.path = path;
-    record.dotted = fmt::to_string(fmt::join(path, "."));
+    record.dotted = Join(path, ".");
     record.hash = HashOf(path);
     for (const std::string& segment : path) record.segments.push_back(FromSegment(segment));
   }
@@ -64,7 +52,8 @@ std::string Symbol::Get(int index, std::string_view fallback) const {
 }
 
 Symbol Symbol::Prefix(int length) const {
-  return FromSegments({Path().begin(), Path().begin() + std::clamp(length, 0, Length())});
+  if (length >= Length()) return *this;
+  return FromSegments({Path().begin(), Path().begin() + std::max(length, 0)});
 }
 
 bool Symbol::StartsWith(Symbol prefix) const {

@@ -1,6 +1,7 @@
 #include "script/balance/balance_bundle.h"
 
 #include "engine/core/log.h"
+#include "script/value.h"
 
 namespace Game::Balance {
 
@@ -15,6 +16,17 @@ void BalanceBundle::ApplyModifiers(const BalanceTableSpec& spec, const ModifierB
       Log::Error("Failed to retrieve source value '{}'", column);
     }
   }
+}
+
+std::optional<Zamber::Value> BalanceBundle::ReadField(Zamber::FieldPath path) const {
+  const BalanceValue* value = TryGetValue(path.front().AsDottedString());
+  if (!value) return std::nullopt;
+
+  return std::visit(
+      []<class T>(const T& held) -> Zamber::Value {
+        return static_cast<std::conditional_t<std::is_same_v<T, double>, float, T>>(held);
+      },
+      *value);
 }
 
 const BalanceValue* MissingBalanceSource::TryGetValue(std::string_view key) const {

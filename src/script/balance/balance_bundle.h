@@ -8,22 +8,17 @@
 #include "script/balance/balance_table_spec.h"
 #include "script/balance/balance_value.h"
 #include "script/balance/modifier_bundle.h"
-#include "script/symbol.h"
+#include "script/host_object.h"
 
 namespace Game::Balance {
 
-class IBalanceBundle {
+class IBalanceBundle : public Zamber::HostObject {
  public:
-  virtual ~IBalanceBundle() = default;
-
   virtual Zamber::Symbol TypeName() const = 0;
   // None when the column is absent. The pointer lasts until the bundle changes.
   virtual const BalanceValue* TryGetValue(std::string_view key) const = 0;
   // Combines, in place, every column that both the spec and the modifiers name.
   virtual void ApplyModifiers(const BalanceTableSpec& spec, const ModifierBundle& mods) = 0;
-  // True for the stand-in of a type that has no balance.
-  virtual bool IsMissing() const = 0;
-  virtual std::string ToString() const = 0;
 };
 
 class BalanceBundle final : public IBalanceBundle {
@@ -37,15 +32,17 @@ class BalanceBundle final : public IBalanceBundle {
   Zamber::Symbol TypeName() const override { return typeName_; }
   const BalanceValue* TryGetValue(std::string_view key) const override { return values_.Find(key); }
   void ApplyModifiers(const BalanceTableSpec& spec, const ModifierBundle& mods) override;
-  bool IsMissing() const override { return false; }
   std::string ToString() const override { return Balance::ToString(values_); }
+  // A script's Balance.Speed; segments after the column's name are ignored.
+  std::optional<Zamber::Value> ReadField(Zamber::FieldPath path) const override;
 
  private:
   Zamber::Symbol typeName_;
   Columns values_;
 };
 
-// Stands in for the bundle of a type that has none, and logs an error on every use.
+// Stands in for the bundle of a type that has none, and logs an error on every use. Scripts find no
+// columns in it, silently.
 class MissingBalanceSource final : public IBalanceBundle {
  public:
   explicit MissingBalanceSource(Zamber::Symbol typeName) : typeName_(typeName) {}
@@ -53,7 +50,6 @@ class MissingBalanceSource final : public IBalanceBundle {
   Zamber::Symbol TypeName() const override { return typeName_; }
   const BalanceValue* TryGetValue(std::string_view key) const override;
   void ApplyModifiers(const BalanceTableSpec& spec, const ModifierBundle& mods) override;
-  bool IsMissing() const override { return true; }
   std::string ToString() const override;
 
  private:

@@ -1,0 +1,101 @@
+#include "script/env/env_tree.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "script/env/root_env.h"
+#include "script/script_error.h"
+#include "script/vm.h"
+
+namespace Game::Zamber {
+
+EnvTree::EnvTree(RootEnv& root, std::string name, EnvTree* parent, Value value)
+    : root_(&root), parent_(parent), name_(std::move(name)), value_(std::move(value)) {}
+
+EnvTree* EnvTree::Item(std::string_view name) const {
+  const auto found = std::ranges::find_if(children_, [&](const auto& child) { return child.first.First() == name; });
+  return found != children_.end() ? found->second : nullptr;
+}
+
+EnvTree* EnvTree::FindSubEnv(FieldPath segments) const {
+  auto* node = const_cast<EnvTree*>(this);
+  for (const Symbol segment : segments) {
+    EnvTree** child = node->children_.Find(segment);
+    if (!child) return nullptr;
+    node = *child;
+  }
+  return node;
+}
+
+EnvTree& EnvTree::Set(Symbol path, Value value) {
+  EnvTree* node = this;
+  for (const Symbol segment : path.Segments()) {
+    EnvTree*& child = node->children_[segment];
+    if (!child) child = &root_->MakeNode(segment.First(), node);
+    node = child;
+  }
+  node->value_ = std::move(value);
+  return *node;
+}
+
+std::string EnvTree::ToString() const {
+  if (children_.empty()) return VM::Stringify(value_);
+
+  std::string text;
+  if (!value_.IsNull()) text += fmt::format(" ({}) ", VM::Stringify(value_));
+  if (isAgentDefinition_) text += "<agent> ";
+  text += "{";
+  for (const auto& [name, child] : children_) {
+    text += fmt::format("\n\t{}: {}", name.First(), IndentLines(child->ToString(), "\t"));
+  }
+  return text + "\n}";
+}
+
+std::string EnvTree::GetFullName(bool skipRoot) const {
+  if (!parent_) return skipRoot ? "" : name_;
+  if (skipRoot && !parent_->parent_) return name_;
+  return parent_->GetFullName(skipRoot) + "." + name_;
+}
+
+std::optional<Value> EnvTree::TryLookup(Symbol path) const {
+  if (const Value* proc = root_->TryLookup(path)) return *proc;
+  if (const EnvTree* node = FindLocalEnv(path)) return node->value_;
+  return std::nullopt;
+}
+
+void EnvTree::Clone(Symbol target, const Value& envRef) {
+  const Symbol* sourcePath = envRef.If<Symbol>();
+  const EnvTree* source = sourcePath ? root_->Tree().FindLocalEnv(*sourcePath) : nullptr;
+  if (!source || source == FindLocalEnv(target)) return;
+
+  // Earlier clones count too: through shared children, the target can lie inside a source of any name.
+  std::unordered_set<const EnvTree*> visited;
+  if (source->Reaches(Deepest(target), visited)) {
+    Log::Error("Can't clone {} into {}: it would contain itself.", *sourcePath, target);
+    return;
+  }
+  Set(target, source->value_).children_ = source->children_;
+}
+
+bool EnvTree::TrySetOther(IScriptAgent*) {
+  Log::Error("Can't set 'other' game object on EnvTree.\n\t(EnvTree is not specific to a Agent).");
+  return false;
+}
+
+const EnvTree& EnvTree::Deepest(Symbol path) const {
+  const EnvTree* node = this;
+  for (const Symbol segment : path.Segments()) {
+    EnvTree* const* child = node->children_.Find(segment);
+    if (!child) break;
+    node = *child;
+  }
+  return *node;
+}
+
+bool EnvTree::Reaches(const EnvTree& node, std::unordered_set<const EnvTree*>& visited) const {
+  if (this == &node) return true;
+  return visited.insert(this).second &&
+         std::ranges::any_of(children_, [&](const auto& child) { return child.second->Reaches(node, visited); });
+}
+
+}  // namespace Game::Zamber

@@ -1,0 +1,67 @@
+// A node of the definition tree, which holds every field of every loaded script.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "script/env/env.h"
+#include "script/ordered_map.h"
+
+namespace Game::Zamber {
+
+// Clones share their children, so a node may hang below several others. All nodes belong to the root
+// environment and last as long as it does.
+class EnvTree final : public IEnv {
+ public:
+  using Children = OrderedMap<Symbol, EnvTree*>;
+
+  EnvTree(RootEnv& root, std::string name, EnvTree* parent, Value value = {});
+  EnvTree(const EnvTree&) = delete;
+  EnvTree& operator=(const EnvTree&) = delete;
+
+  // Null for a node that only groups children.
+  const Value& value() const { return value_; }
+  // By their one-segment names, in the order they were first set.
+  const Children& children() const { return children_; }
+  EnvTree* Item(std::string_view name) const;
+
+  bool IsAgentDefinition() const { return isAgentDefinition_; }
+  void MarkAsAgentDefinition() { isAgentDefinition_ = true; }
+
+  // The node that far below this one, or none.
+  EnvTree* FindSubEnv(FieldPath segments) const;
+  EnvTree* FindLocalEnv(Symbol path) const { return FindSubEnv(path.Segments()); }
+
+  // Makes the nodes that are missing on the way. A node that is already there keeps its children.
+  EnvTree& Set(Symbol path, Value value);
+  EnvTree& Touch(Symbol path) { return Set(path, {}); }
+
+  // This node and all below it, as error reports show them.
+  std::string ToString() const;
+
+  RootEnv* Root() const override { return root_; }
+  IEnv* Parent() const override { return parent_; }
+  std::string Name() const override { return name_; }
+  std::string GetFullName(bool skipRoot) const override;
+  // Procedures come first, then the fields below this node.
+  std::optional<Value> TryLookup(Symbol path) const override;
+  void Assign(Symbol path, Value value) override { Set(path, std::move(value)); }
+  // Shallow: the clone gets the source's own child nodes, so an assignment into one of them shows in both.
+  void Clone(Symbol target, const Value& envRef) override;
+  bool TrySetOther(IScriptAgent* other) override;
+
+ private:
+  // The last node that exists on the way down the path.
+  const EnvTree& Deepest(Symbol path) const;
+  bool Reaches(const EnvTree& node, std::unordered_set<const EnvTree*>& visited) const;
+
+  RootEnv* root_;
+  EnvTree* parent_;
+  std::string name_;
+  Value value_;
+  Children children_;
+  bool isAgentDefinition_ = false;
+};
+
+}  // namespace Game::Zamber

@@ -1,0 +1,89 @@
+// The arguments of one call: bound to the procedure's parameters, evaluated, and read back by name or position.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/text/enum_names.h"
+#include "script/env/env.h"
+#include "script/value.h"
+
+namespace Game::Zamber {
+
+class ProcArgs {
+ public:
+  struct Pair {
+    std::optional<Symbol> name;
+    Value value;
+  };
+
+  ProcArgs() = default;
+  // For a host that passes arguments of its own, such as a spawn's inputs.
+  ProcArgs(std::initializer_list<Pair> pairs) : pairs_(pairs) {}
+
+  // Each binds the items that follow the head of the call.
+  void SetArgs(const IProc& proc, const List& call);
+  // Item k goes to slot k. Plain values count only until the first named one.
+  void SetArgs(const List& call);
+  // Plain values take the parameters in order until a named one is stored. A declared name binds at or after
+  // its own position; undeclared names get the slots behind the parameters.
+  void SetArgs(std::span<const Symbol> parameters, const List& call);
+
+  void EvalArgs(IEnv& env);
+
+  std::span<const Pair> Pairs() const { return pairs_; }
+  int Count() const { return static_cast<int>(pairs_.size()); }
+  // Null where there is no such slot.
+  const Value& operator[](int index) const { return index >= 0 && index < Count() ? pairs_[index].value : kNull; }
+
+  // An argument that is missing or of another kind reads as the default. Without a default that is an error,
+  // and it reads as zero or none.
+  float GetFloat(std::string_view paramName, std::optional<float> defaultValue = {}) const;
+  int GetInt(std::string_view paramName, std::optional<int> defaultValue = {}) const;
+  bool GetBool(std::string_view paramName, std::optional<bool> defaultValue = {}) const;
+  std::optional<std::string> GetString(std::string_view paramName, std::optional<std::string> defaultValue = {}) const;
+  Vec2 GetVector2(std::string_view paramName, std::optional<Vec2> defaultValue = {}) const;
+  Vec3 GetVector3(std::string_view paramName, std::optional<Vec3> defaultValue = {}) const;
+
+  template <class T>
+  T GetEnum(std::string_view paramName, std::optional<T> defaultValue = {}) const {
+    const std::string* text = Find(paramName).If<std::string>();
+    const std::optional<T> named = text ? TryParseEnum<T>(*text) : std::nullopt;
+    return Require(named ? named : defaultValue, "enum", paramName).value_or(T());
+  }
+
+  template <class T>
+  ObjectPointer<T> GetObject(std::string_view paramName, ObjectPointer<T> defaultValue = nullptr) const {
+    const ObjectPointer<T> object = Find(paramName).AsObject<T>();
+    return Require(object ? object : defaultValue, "object", paramName);
+  }
+
+  void Error(std::string_view message) const;
+  // The values without their names, as in (1 'x').
+  std::string ToString() const;
+
+  // The procedure being called, which errors name.
+  std::optional<Symbol> ErrorContext;
+
+ private:
+  inline static const Value kNull;
+
+  const Value& Find(std::string_view paramName) const;
+  void ReportExpected(std::string_view kind, std::string_view paramName) const;
+
+  template <class T>
+  std::optional<T> Get(std::string_view kind, std::string_view paramName, std::optional<T> defaultValue) const;
+
+  template <class Optional>
+  Optional Require(Optional result, std::string_view kind, std::string_view paramName) const {
+    if (!result) ReportExpected(kind, paramName);
+    return result;
+  }
+
+  std::vector<Pair> pairs_;
+};
+
+}  // namespace Game::Zamber

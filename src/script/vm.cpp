@@ -1,0 +1,138 @@
+#include "script/vm.h"
+
+#include "engine/core/log.h"
+#include "foundation/text/formatting.h"
+#include "script/keywords.h"
+#include "script/procs/proc.h"
+#include "script/script_agent.h"
+#include "script/script_error.h"
+
+namespace Game::Zamber::VM {
+namespace {
+
+const Symbol kSelf = "Self";
+
+// What follows the head of a special form, of which there must be at least `count`.
+std::span<const Value> Operands(const List& form, std::size_t count) {
+  const std::span<const Value> items = form.items();
+  if (items.size() <= count) throw ScriptError("Too few operands in " + Stringify(form));
+  return items.subspan(1);
+}
+
+Value EvalCall(Symbol head, const List& form, IEnv& env) {
+  const Value callee = env.Lookup(head);
+  IProc* proc = callee.object() ? callee.object()->AsProc() : nullptr;
+  if (!proc) {
+    Log::Warning("Procedure '{}' was not found", head.Get(0, ""));
+    return form;
+  }
+
+  ProcArgs args;
+  args.SetArgs(*proc, form);
+  args.EvalArgs(env);
+  args.ErrorContext = head;
+  return proc->Invoke(args);
+}
+
+Value EvalForm(Symbol head, const List& form, IEnv& env) {
+  // The parser bounds what is written, but a procedure can evaluate more: an agent may spawn its own kind as it
+  // is set up. The count is the call stack's, and back at 0 whenever nothing is being evaluated.
+  static thread_local int depth = 0;
+  const NestingLevel level(depth);
+  if (depth > 2 * kMaxNesting) throw ScriptError("Evaluation is nested too deeply");
+
+  const Symbol word = head.Length() > 0 ? head.Segments().front() : head;
+  if (word == Keyword::kWhen) return EvalWhen(form, env);
+  if (word == Keyword::kDefer || word == Keyword::kWait) return Operands(form, 1)[0];
+  if (word == Keyword::kRoutine) {
+    const auto steps = Operands(form, 0);
+    if (steps.empty()) return None();
+    for (const Value& step : steps.first(steps.size() - 1)) Eval(step, env);
+    return Eval(steps.back(), env);
+  }
+  if (word == Keyword::kIf) {
+    const auto operands = Operands(form, 3);
+    return Eval(TruthValue(Eval(operands[0], env)) ? operands[1] : operands[2], env);
+  }
+  if (word == Keyword::kAssign || word == Keyword::kClone) {
+    const auto operands = Operands(form, 2);
+    const Symbol path = IntoSymbol(operands[0]);
+    Value value = Eval(operands[1], env);
+    word == Keyword::kAssign ? env.Assign(path, std::move(value)) : env.Clone(path, value);
+    return None();
+  }
+  return EvalCall(head, form, env);
+}
+
+}  // namespace
+
+Value Eval(const Value& expr, IEnv& env) {
+  if (const Symbol* path = expr.If<Symbol>()) return env.Lookup(*path);
+  if (const List* list = expr.If<List>(); list && !list->items().empty()) {
+    // The copy keeps the form alive should it assign over the field that holds it.
+    if (const Symbol* head = list->items().front().If<Symbol>()) return EvalForm(*head, List(*list), env);
+  }
+  return expr;
+}
+
+Value EvalWhen(const List& list, IEnv& env) {
+  const auto operands = Operands(list, 5);
+  const Symbol id = IntoSymbol(operands[0]);
+  const Value &condition = operands[1], &all = operands[2], &first = operands[3], &main = operands[4];
+
+  HostObject* found = env.Lookup(kSelf).object();
+  IScriptAgent* self = found ? found->AsAgent() : nullptr;
+  if (!self) return None();
+
+  // Despite their names, `all Other` runs once and `first Other` for every agent; scripts rely on it.
+  bool anyPassed = false;
+  for (const Ref<IScriptAgent>& other : self->GetOthers(id)) {
+    if (!env.TrySetOther(other) || !TruthValue(Eval(condition, env))) continue;
+    if (!std::exchange(anyPassed, true)) Eval(all, env);
+    Eval(first, env);
+  }
+
+  if (!anyPassed && !self->CheckStatusCondition(id)) return None();
+  env.TrySetOther(self);
+  return TruthValue(Eval(condition, env)) ? Eval(main, env) : None();
+}
+
+bool TruthValue(const Value& value) {
+  if (const bool* truth = value.If<bool>()) return *truth;
+  return value.As<float>().value_or(0) != 0;
+}
+
+Symbol IntoSymbol(const Value& expr) {
+  if (const Symbol* symbol = expr.If<Symbol>()) return *symbol;
+  throw ScriptError("Expected symbol");
+}
+
+std::string Stringify(const Value& value) {
+  if (const auto* text = value.If<std::string>()) return *text;
+  if (const auto* symbol = value.If<Symbol>()) return symbol->ToString();
+  if (const auto* truth = value.If<bool>()) return ToText(*truth);
+  if (const auto* number = value.If<int>()) return ToText(*number);
+  if (const auto* number = value.If<float>()) return ToText(*number);
+  if (const auto* v = value.If<Vec2>()) return fmt::format("({:.2f}, {:.2f})", v->x, v->y);
+  if (const auto* v = value.If<Vec3>()) return fmt::format("({:.2f}, {:.2f}, {:.2f})", v->x, v->y, v->z);
+  if (const auto* list = value.If<List>()) return Stringify(list->items());
+  if (const auto* named = value.If<NamedArgument>()) {
+    return named->name().AsDottedString() + ": " + Stringify(named->value());
+  }
+  return value.object() ? value.object()->ToString() : "null";
+}
+
+std::string Stringify(std::span<const Value> items) {
+  std::string text = "(";
+  for (const Value& item : items) {
+    const std::string itemText = Stringify(item);
+    if (&item == &items.front()) {
+      text += itemText;
+    } else {
+      text += itemText.starts_with('(') ? IndentLines("\n" + itemText, "  ") : " " + itemText;
+    }
+  }
+  return text + ")";
+}
+
+}  // namespace Game::Zamber::VM

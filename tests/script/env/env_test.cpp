@@ -1,0 +1,104 @@
+#include "script/script_test.h"
+#include "script/stub_agent.h"
+
+namespace Game::Zamber {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using EnvTest = ScriptTest;
+
+TEST_F(EnvTest, AssignsIntoATreeAndDumpsIt) {
+  Eval("routine(assign(A.B.a, 1), assign(A.B.b, 2), assign(A.B, 5), assign(Print, 3))");
+  Node("A.B")->MarkAsAgentDefinition();
+  EXPECT_EQ(Node("A")->ToString(), "{\n\tB:  (5) <agent> {\n\t\ta: 1\n\t\tb: 2\n\t}\n}");
+  EXPECT_EQ(Node("A.B.a")->GetFullName(true), "A.B.a");
+  EXPECT_EQ(Node("A.B.a")->GetFullName(false), "Root.A.B.a");
+  EXPECT_EQ(Eval("A"), "null");
+  EXPECT_EQ(Eval("Print"), "<procedure>");
+  EXPECT_EQ(Eval("A.B", *Node("A")), "()");
+}
+
+TEST_F(EnvTest, ClonesShareTheirSourcesChildren) {
+  Eval("routine(assign(A.Health.Amount, 1), assign(B.Old, 2), clone(B, defer(A)), clone(C, defer(Nowhere)))");
+  Eval("routine(assign(B.Health.Amount, 3), assign(B.Speed, 4))");
+  EXPECT_EQ(Eval("A.Health.Amount"), "3");
+  for (const char* path : {"A.Speed", "B.Old", "C"}) EXPECT_EQ(Node(path), nullptr) << path;
+
+  // The nodes that a clone drops from their first parent live on below the second.
+  Eval("clone(A, defer(B.Speed))");
+  EXPECT_EQ(Node("B.Health")->GetFullName(true), "A.Health");
+}
+
+TEST_F(EnvTest, RefusesACloneThatWouldContainItself) {
+  Eval("routine(assign(A.x.y, 1), assign(A, 2), clone(B, defer(A)))");
+  const std::string before = root.Tree().ToString();
+
+  Eval("clone(A, defer(A))");
+  EXPECT_THAT(TakeErrors(), ElementsAre());
+  for (const char* clone : {"clone(A.x, defer(A))", "clone(A.new.deep, defer(A))", "clone(A.x.z, defer(B))"}) {
+    Eval(clone);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("it would contain itself"))) << clone;
+  }
+  EXPECT_EQ(root.Tree().ToString(), before);
+}
+
+TEST_F(EnvTest, AnAgentSeesItsOverridesThenItsFieldsThenItsDefinition) {
+  Load("Enemy.Stub { Move.Speed: 1 } Enemy.Stub.Move.Extra: 2");
+  root.Tree().Set("Enemy.Stub.Other.Name", "nobody");
+  StubAgent agent(Node("Enemy.Stub")), twin(Node("Enemy.Stub"), "Twin");
+  agent.bundle = std::make_shared<Balance::BalanceBundle>("Enemy.Stub", Balance::Columns{{"Damage", 7.0f}});
+  twin.bundle = root.GetAgentBalance("Enemy.Twin");
+  agent.env.SetInputArgs({{"x", 3}, {"Friend", &twin}});
+  Eval("assign(Move.Speed, 9)", agent.env);
+
+  const std::pair<const char*, const char*> cases[] = {
+      {"Move.Speed", "9"}, {"Move.Extra", "2"},    {"<x>", "3"},    {"Balance.Damage.More", "7"}, {"Balance.Speed", "()"},
+      {"Self.Name", "Stub"}, {"Self.Name.x", "()"}, {"Other", "null"}, {"Other.Name", "nobody"},   {"Timer.HasExpired", "False"},
+  };
+  for (const auto& [path, value] : cases) EXPECT_EQ(Eval(path, agent.env), value) << path;
+  EXPECT_EQ(Eval("Move.Speed", twin.env), "1");
+  EXPECT_EQ(Eval("Balance.Damage", twin.env), "()");
+
+  agent.env.ClearInputArgs();
+  EXPECT_EQ(Eval("Move.Speed", agent.env), "1");
+  EXPECT_EQ(Eval("<x>", agent.env), "()");
+}
+
+TEST_F(EnvTest, AValueForgetsAnAgentThatIsGone) {
+  Value held;
+  {
+    StubAgent agent(nullptr);
+    held = &agent;
+    EXPECT_EQ(held.AsObject<StubAgent>(), &agent);
+  }
+  EXPECT_TRUE(held.IsNull());
+}
+
+TEST_F(EnvTest, AReaderEvaluatesOnEveryReadAndReportsWhereItLooked) {
+  Load("Enemy.Stub.Health { Amount: <hp> * 2  Tag: <tag> }");
+  StubAgent agent(Node("Enemy.Stub"));
+  EXPECT_FALSE(agent.env.GetValueReader("Move"));
+  const ValueReader reader = agent.env.GetValueReader("Health").value();
+
+  agent.env.SetInputArgs({{"hp", 1.45f}});
+  EXPECT_EQ(reader.GetInt("Amount"), 2);
+  agent.env.SetInputArgs({{"hp", 5.0f}});
+  EXPECT_EQ(reader.GetFloat("Amount"), 10);
+  EXPECT_EQ(reader.GetString("Amount", ""), "");
+  EXPECT_TRUE(reader.GetBool("Absent", true));
+
+  EXPECT_EQ(reader.GetVector3("Tag"), Vec3(0));
+  EXPECT_EQ(reader.GetInt("Absent"), 0);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("AsVector3: 'Input.tag' is not a Vector3"),
+                                        "<b>[<color=#f96060ff>Agent Init Error</color>]</b>\n"
+                                        " <b>Message</b> GetInt: Absent not found\n"
+                                        " <b>Search Tree</b>\n"
+                                        "    Enemy.Stub.Health      {\n"
+                                        "      \tAmount: ('*' 'Input.hp' 2)\n"
+                                        "      \tTag: 'Input.tag'\n"
+                                        "      }"));
+}
+
+}  // namespace
+}  // namespace Game::Zamber
