@@ -6,7 +6,7 @@
 void WeaponSoundController::PlaySoundFX(std::string_view soundClip) { ::PlaySoundFX(soundClip, &object()); }
 
 void WeaponSoundController::PlayRandomSoundFX(std::string_view soundClips) {
-  const std::vector<std::string> names = StringExtensions::Split(soundClips, ',');
+  const std::vector<std::string> names = Split(soundClips, ',');
   PlaySoundFX(names[Random::Range(0, static_cast<int>(names.size()))]);
 }
 
