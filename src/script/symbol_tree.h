@@ -1,4 +1,5 @@
-// A prefix tree over symbols: at most one value a path, and the answer to which stored path a path starts with.
+// A prefix tree over symbols: at most one value a path, and the answer to which stored path a path starts
+// with.
 #pragma once
 
 #include <memory>

@@ -12,7 +12,8 @@ List::List(std::vector<Value> items) {
   int deepest = 0;
   for (const Value& item : items) {
     const NamedArgument* named = item.If<NamedArgument>();
-    if (const List* list = (named ? named->value() : item).If<List>()) deepest = std::max(deepest, list->depth());
+    if (const List* list = (named ? named->value() : item).If<List>())
+      deepest = std::max(deepest, list->depth());
   }
   body_ = std::make_shared<Body>(Body{std::move(items), deepest + 1});
 }

@@ -75,7 +75,8 @@ class Value {
   }
 
   bool IsNull() const {
-    return std::holds_alternative<std::monostate>(held_) || (std::holds_alternative<Host>(held_) && !object());
+    return std::holds_alternative<std::monostate>(held_) ||
+           (std::holds_alternative<Host>(held_) && !object());
   }
 
   // What the value holds when that is exactly a T: bool, int, float, Vec2, Vec3, std::string, Symbol, List or
@@ -123,7 +124,8 @@ class Value {
     bool operator==(const Host& other) const { return get() == other.get(); }
   };
 
-  std::variant<std::monostate, bool, int, float, Vec2, Vec3, Symbol, std::string, List, NamedArgument, Host> held_;
+  std::variant<std::monostate, bool, int, float, Vec2, Vec3, Symbol, std::string, List, NamedArgument, Host>
+      held_;
 };
 
 template <>

@@ -35,8 +35,8 @@ Value EvalCall(Symbol head, const List& form, IEnv& env) {
 }
 
 Value EvalForm(Symbol head, const List& form, IEnv& env) {
-  // The parser bounds what is written, but a procedure can evaluate more: an agent may spawn its own kind as it
-  // is set up. The count is the call stack's, and back at 0 whenever nothing is being evaluated.
+  // The parser bounds what is written, but a procedure can evaluate more: an agent may spawn its own kind as
+  // it is set up. The count is the call stack's, and back at 0 whenever nothing is being evaluated.
   static thread_local int depth = 0;
   const NestingLevel level(depth);
   if (depth > 2 * kMaxNesting) throw ScriptError("Evaluation is nested too deeply");

@@ -9,8 +9,8 @@
 
 namespace Game::Zamber::VM {
 
-// A symbol is looked up, a list that begins with a symbol is a special form or a call, and anything else is its
-// own value. Throws ScriptError for a malformed form and for operands that an operator cannot take.
+// A symbol is looked up, a list that begins with a symbol is a special form or a call, and anything else is
+// its own value. Throws ScriptError for a malformed form and for operands that an operator cannot take.
 Value Eval(const Value& expr, IEnv& env);
 
 // Runs (when ID COND ALL FIRST MAIN) for the environment's agent, giving the value of MAIN or None.

@@ -7,7 +7,8 @@ namespace Game::Zamber {
 
 class StubAgent final : public IScriptAgent {
  public:
-  explicit StubAgent(EnvTree* definition, std::string name = "Stub") : env(definition, this), name_(std::move(name)) {}
+  explicit StubAgent(EnvTree* definition, std::string name = "Stub")
+      : env(definition, this), name_(std::move(name)) {}
 
   Symbol TypeName() const override { return "Enemy." + name_; }
   const std::shared_ptr<Balance::IBalanceBundle>& balance() const override { return bundle; }

@@ -11,15 +11,35 @@ using VmTest = ScriptTest;
 
 TEST_F(VmTest, EvaluatesSpecialFormsAndOperators) {
   const std::pair<const char*, const char*> cases[] = {
-      {"defer(x)", "x"}, {"wait.any(1 + 1)", "(+ 1 1)"}, {"routine()", "()"}, {"missing", "()"},
+      {"defer(x)", "x"},
+      {"wait.any(1 + 1)", "(+ 1 1)"},
+      {"routine()", "()"},
+      {"missing", "()"},
       {"routine(assign(a.b, 2 * 3), a.b + 1)", "7"},
-      {"if(0, 1, 2)", "2"}, {"if(\"yes\", 1, 2)", "2"}, {"if(NaN, 1, 2)", "1"},
-      {"10 - 2 - 3 / 2", "6.5"}, {"1 / 0", "Infinity"},
-      {"2 * vec2(1, 2) / 4", "(0.50, 1.00)"}, {"vec3(1, 2, 3) - vec3(1, 1, 1)", "(0.00, 1.00, 2.00)"},
-      {"-(1, \"2\")", "-1"}, {"-(1, yes)", "0"}, {"-(\"a\", 1)", "null"}, {"missing * 2", "null"},
-      {"<(1, 1)", "False"}, {"<=(1, 1)", "True"}, {">(1)", "True"}, {">=(0, 1)", "False"},
-      {"is(\"a\", \"a\")", "True"}, {"==(1, yes)", "False"}, {"==(missing, missing)", "False"}, {"==()", "True"},
-      {"and()", "True"}, {"and(1, 0)", "False"}, {"or()", "False"}, {"or(0, 2)", "True"}, {"not()", "True"},
+      {"if(0, 1, 2)", "2"},
+      {"if(\"yes\", 1, 2)", "2"},
+      {"if(NaN, 1, 2)", "1"},
+      {"10 - 2 - 3 / 2", "6.5"},
+      {"1 / 0", "Infinity"},
+      {"2 * vec2(1, 2) / 4", "(0.50, 1.00)"},
+      {"vec3(1, 2, 3) - vec3(1, 1, 1)", "(0.00, 1.00, 2.00)"},
+      {"-(1, \"2\")", "-1"},
+      {"-(1, yes)", "0"},
+      {"-(\"a\", 1)", "null"},
+      {"missing * 2", "null"},
+      {"<(1, 1)", "False"},
+      {"<=(1, 1)", "True"},
+      {">(1)", "True"},
+      {">=(0, 1)", "False"},
+      {"is(\"a\", \"a\")", "True"},
+      {"==(1, yes)", "False"},
+      {"==(missing, missing)", "False"},
+      {"==()", "True"},
+      {"and()", "True"},
+      {"and(1, 0)", "False"},
+      {"or()", "False"},
+      {"or(0, 2)", "True"},
+      {"not()", "True"},
       {"when(Status.Always, yes, 1, 2, 3)", "()"},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(Eval(text), value) << text;
@@ -27,8 +47,8 @@ TEST_F(VmTest, EvaluatesSpecialFormsAndOperators) {
 
 TEST_F(VmTest, EndsAtAMalformedFormOrOperand) {
   EXPECT_EQ(FailureOf([&] { Eval("assign(1, 2)"); }), "Expected symbol");
-  for (const char* text : {"defer()", "wait()", "if(1, 2)", "assign(a)", "clone(a)", "when(a, 1)", "1 + vec2(1, 1)",
-                           "vec2(1, 1) + 1", "vec2(1, 1) * vec2(1, 1)", "<(\"x\", 1)"}) {
+  for (const char* text : {"defer()", "wait()", "if(1, 2)", "assign(a)", "clone(a)", "when(a, 1)",
+                           "1 + vec2(1, 1)", "vec2(1, 1) + 1", "vec2(1, 1) * vec2(1, 1)", "<(\"x\", 1)"}) {
     EXPECT_THROW(Eval(text), ScriptError) << text;
   }
 }

@@ -26,7 +26,8 @@ std::optional<BalanceBundle> BalanceDB::TryGetBalance(Symbol type) const {
     AssignDefaultsToMissingColumns(*bundle);
   } else {
     Log::Error(
-        "This should not happen. Potential reason: SymbolTree is out-of-sync with registered balance providers.");
+        "This should not happen. Potential reason: SymbolTree is out-of-sync with registered balance "
+        "providers.");
   }
   return bundle;
 }

@@ -24,7 +24,8 @@ namespace CSVBalanceUtils {
 std::optional<std::string> FindTypeNameColumn(const CSV::Sheet& sheet);
 
 // Hands over every row of every table in order. A table that cannot be used is logged and passed over.
-void ReadRows(const std::vector<std::string>& paths, const std::function<void(Zamber::Symbol, Columns)>& onRow);
+void ReadRows(const std::vector<std::string>& paths,
+              const std::function<void(Zamber::Symbol, Columns)>& onRow);
 
 }  // namespace CSVBalanceUtils
 

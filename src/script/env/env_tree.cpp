@@ -13,7 +13,8 @@ EnvTree::EnvTree(RootEnv& root, std::string name, EnvTree* parent, Value value)
     : root_(&root), parent_(parent), name_(std::move(name)), value_(std::move(value)) {}
 
 EnvTree* EnvTree::Item(std::string_view name) const {
-  const auto found = std::ranges::find_if(children_, [&](const auto& child) { return child.first.First() == name; });
+  const auto found =
+      std::ranges::find_if(children_, [&](const auto& child) { return child.first.First() == name; });
   return found != children_.end() ? found->second : nullptr;
 }
 
@@ -94,8 +95,9 @@ const EnvTree& EnvTree::Deepest(Symbol path) const {
 
 bool EnvTree::Reaches(const EnvTree& node, std::unordered_set<const EnvTree*>& visited) const {
   if (this == &node) return true;
-  return visited.insert(this).second &&
-         std::ranges::any_of(children_, [&](const auto& child) { return child.second->Reaches(node, visited); });
+  return visited.insert(this).second && std::ranges::any_of(children_, [&](const auto& child) {
+           return child.second->Reaches(node, visited);
+         });
 }
 
 }  // namespace Game::Zamber

@@ -34,7 +34,9 @@ class ObjectEnv final : public IEnv {
   RootEnv* Root() const override { return parent_ ? parent_->Root() : nullptr; }
   IEnv* Parent() const override { return parent_; }
   std::string Name() const override;
-  std::string GetFullName(bool skipRoot) const override { return parent_ ? parent_->GetFullName(skipRoot) : ""; }
+  std::string GetFullName(bool skipRoot) const override {
+    return parent_ ? parent_->GetFullName(skipRoot) : "";
+  }
   // Overrides come first, then the agent's own fields, then the definition.
   std::optional<Value> TryLookup(Symbol path) const override;
   void Assign(Symbol path, Value value) override { Set(path, std::move(value)); }

@@ -33,22 +33,26 @@ class RootEnv {
   // The provider must outlive this environment.
   void AddExtenalBalanceProvider(const Balance::IBalanceProvider& provider);
 
-  // Both load what they can, and answer false when a file could not be opened or a lexical error cut it short.
-  // What the verification finds is only logged. A syntax or evaluation error throws ScriptError and ends the
-  // load there.
+  // Both load what they can, and answer false when a file could not be opened or a lexical error cut it
+  // short. What the verification finds is only logged. A syntax or evaluation error throws ScriptError and
+  // ends the load there.
   bool LoadZamber(const std::vector<std::string>& paths);
   bool LoadZamber(const std::string& path);
 
   // A new bundle on every call; for a type without balance, one that logs on every read.
   std::shared_ptr<Balance::IBalanceBundle> GetAgentBalance(Symbol typeName) const;
-  const Balance::ModifierBundle* TryGetModifier(Symbol typeName) const { return balanceDB_.TryGetModifier(typeName); }
+  const Balance::ModifierBundle* TryGetModifier(Symbol typeName) const {
+    return balanceDB_.TryGetModifier(typeName);
+  }
   void ApplyModifier(Balance::IBalanceBundle& bundle, const Balance::ModifierBundle& modifier) const {
     balanceDB_.ApplyModifiers(bundle, modifier);
   }
 
  private:
   friend class EnvTree;
-  EnvTree& MakeNode(std::string name, EnvTree* parent) { return nodes_.emplace_back(*this, std::move(name), parent); }
+  EnvTree& MakeNode(std::string name, EnvTree* parent) {
+    return nodes_.emplace_back(*this, std::move(name), parent);
+  }
 
   ProcedureTable& globals_;
   std::deque<EnvTree> nodes_;

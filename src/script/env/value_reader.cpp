@@ -42,24 +42,38 @@ T ValueReader::As(std::optional<T> fallback) const {
   return fallback.value_or(T());
 }
 
-float ValueReader::GetFloat(std::string_view key, std::optional<float> fallback) const { return Get(key, fallback); }
+float ValueReader::GetFloat(std::string_view key, std::optional<float> fallback) const {
+  return Get(key, fallback);
+}
 
-int ValueReader::GetInt(std::string_view key, std::optional<int> fallback) const { return Get(key, fallback); }
+int ValueReader::GetInt(std::string_view key, std::optional<int> fallback) const {
+  return Get(key, fallback);
+}
 
-bool ValueReader::GetBool(std::string_view key, std::optional<bool> fallback) const { return Get(key, fallback); }
+bool ValueReader::GetBool(std::string_view key, std::optional<bool> fallback) const {
+  return Get(key, fallback);
+}
 
-Vec2 ValueReader::GetVector2(std::string_view key, std::optional<Vec2> fallback) const { return Get(key, fallback); }
+Vec2 ValueReader::GetVector2(std::string_view key, std::optional<Vec2> fallback) const {
+  return Get(key, fallback);
+}
 
-Vec3 ValueReader::GetVector3(std::string_view key, std::optional<Vec3> fallback) const { return Get(key, fallback); }
+Vec3 ValueReader::GetVector3(std::string_view key, std::optional<Vec3> fallback) const {
+  return Get(key, fallback);
+}
 
-std::string ValueReader::GetString(std::string_view key, std::optional<std::string> fallback) const { return Get(key, std::move(fallback)); }
+std::string ValueReader::GetString(std::string_view key, std::optional<std::string> fallback) const {
+  return Get(key, std::move(fallback));
+}
 
 float ValueReader::AsFloat(std::optional<float> fallback) const { return As(fallback); }
 int ValueReader::AsInt(std::optional<int> fallback) const { return As(fallback); }
 bool ValueReader::AsBool(std::optional<bool> fallback) const { return As(fallback); }
 Vec2 ValueReader::AsVector2(std::optional<Vec2> fallback) const { return As(fallback); }
 Vec3 ValueReader::AsVector3(std::optional<Vec3> fallback) const { return As(fallback); }
-std::string ValueReader::AsString(std::optional<std::string> fallback) const { return As(std::move(fallback)); }
+std::string ValueReader::AsString(std::optional<std::string> fallback) const {
+  return As(std::move(fallback));
+}
 
 std::vector<std::pair<std::string, Value>> ValueReader::GetRawKeyValuePairs() const {
   std::vector<std::pair<std::string, Value>> pairs;
@@ -67,7 +81,8 @@ std::vector<std::pair<std::string, Value>> ValueReader::GetRawKeyValuePairs() co
   return pairs;
 }
 
-std::optional<ValueReader> ValueReader::Field(std::string_view key, std::string_view getter, bool isRequired) const {
+std::optional<ValueReader> ValueReader::Field(std::string_view key, std::string_view getter,
+                                              bool isRequired) const {
   if (const EnvTree* field = tree_->Item(key)) return ValueReader(*field, *env_);
   if (isRequired) Error(fmt::format("{}: {} not found", getter, key));
   return std::nullopt;
@@ -79,8 +94,8 @@ void ValueReader::ReportWrongKind(std::string_view kind, std::string_view phrase
 
 void ValueReader::Error(std::string_view message) const {
   constexpr std::string_view kIndent = "      ";
-  Log::Error("{}\n <b>Message</b> {}\n <b>Search Tree</b>\n    {}{}{}", ReportTitle("Agent Init Error"), message,
-             tree_->GetFullName(true), kIndent, IndentLines(tree_->ToString(), kIndent));
+  Log::Error("{}\n <b>Message</b> {}\n <b>Search Tree</b>\n    {}{}{}", ReportTitle("Agent Init Error"),
+             message, tree_->GetFullName(true), kIndent, IndentLines(tree_->ToString(), kIndent));
 }
 
 }  // namespace Game::Zamber

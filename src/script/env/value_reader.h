@@ -13,8 +13,8 @@
 namespace Game::Zamber {
 
 // A field that is not a literal of the wanted kind is evaluated, on every read, in the agent's environment.
-// One that is missing or still of another kind reads as the default; without a default that is an error, and it
-// reads as zero or none.
+// One that is missing or still of another kind reads as the default; without a default that is an error, and
+// it reads as zero or none.
 class ValueReader {
  public:
   ValueReader(const EnvTree& dataSource, IEnv& executionEnv) : tree_(&dataSource), env_(&executionEnv) {}
@@ -34,7 +34,9 @@ class ValueReader {
     const std::optional<ValueReader> field = Field(key, "GetObject", !fallback);
     return field ? field->AsObject<T>(fallback) : fallback;
   }
-  std::optional<ValueReader> GetValueReader(std::string_view key) const { return Field(key, "GetValueReader", true); }
+  std::optional<ValueReader> GetValueReader(std::string_view key) const {
+    return Field(key, "GetValueReader", true);
+  }
 
   // The node's own value.
   float AsFloat(std::optional<float> fallback = {}) const;

@@ -11,7 +11,8 @@ void Error(std::string_view message, std::string_view fullName) {
              IndentLines(message, "     "));
 }
 
-void CheckHasBalanceValue(const std::string& type, const std::string& balanceKey, const Balance::BalanceDB& balance) {
+void CheckHasBalanceValue(const std::string& type, const std::string& balanceKey,
+                          const Balance::BalanceDB& balance) {
   const auto bundle = balance.TryGetBalance(type);
   if (!bundle) {
     Error("No balance provider loaded / created.", type);
@@ -20,7 +21,8 @@ void CheckHasBalanceValue(const std::string& type, const std::string& balanceKey
   }
 }
 
-void CollectFaultyObjects(const EnvTree& subject, const std::string& type, const Balance::BalanceDB& balance) {
+void CollectFaultyObjects(const EnvTree& subject, const std::string& type,
+                          const Balance::BalanceDB& balance) {
   if (const Symbol* path = subject.value().If<Symbol>(); path && path->Matches(0, "Balance")) {
     CheckHasBalanceValue(type, path->Get(1, "<missing-key>"), balance);
   }

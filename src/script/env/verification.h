@@ -12,8 +12,8 @@ namespace Game::Zamber {
 // In the order of the tree. A definition inside another is not found.
 std::vector<const EnvTree*> FindAgentDefinitions(const EnvTree& node);
 
-// Logs an error for each fault in the agents of those dotted names. Only fields that hold nothing but a Balance
-// path are checked, not the paths inside calls and expressions.
+// Logs an error for each fault in the agents of those dotted names. Only fields that hold nothing but a
+// Balance path are checked, not the paths inside calls and expressions.
 void CheckValidity(const EnvTree& tree, std::vector<std::string> agents, const Balance::BalanceDB& balance);
 
 }  // namespace Game::Zamber

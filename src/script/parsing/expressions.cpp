@@ -15,7 +15,7 @@ using Utils::Operator;
 constexpr Operator kArithmetic[] = {{"+", 1}, {"-", 1}, {"*", 2}, {"/", 2}};
 
 // Scripts rely on these priorities: `and` binds no tighter than `or`, and `not` tighter than a comparison.
-constexpr Operator kBoolean[] = {{"and", 0}, {"or", 0}, {"not", 3, 1}, {"<", 1},  {">", 1},
+constexpr Operator kBoolean[] = {{"and", 0}, {"or", 0}, {"not", 3, 1}, {"<", 1}, {">", 1},
                                  {"<=", 1},  {">=", 1}, {"==", 1},     {"is", 1}};
 
 // Stands for an open parenthesis among the waiting operators.

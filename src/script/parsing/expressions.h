@@ -28,8 +28,8 @@ struct Args {
   const Operator* FindOperator(std::string_view text) const;
 };
 
-// The expression ends before a second operand in a row, and before a parenthesis that it did not open. One that
-// lacks an operand or a closing parenthesis is logged and gives none.
+// The expression ends before a second operand in a row, and before a parenthesis that it did not open. One
+// that lacks an operand or a closing parenthesis is logged and gives none.
 std::optional<Value> TryParseValueExpr(State& state, const Args& args);
 
 }  // namespace Utils

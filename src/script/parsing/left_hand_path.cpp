@@ -15,7 +15,8 @@ bool LeftHandPath::Pop() {
 
 std::vector<std::string> LeftHandPath::GetAsArray(Symbol leftmost) const {
   std::vector<std::string> segments;
-  for (const Symbol scope : lvaluePaths_) segments.insert(segments.end(), scope.Path().begin(), scope.Path().end());
+  for (const Symbol scope : lvaluePaths_)
+    segments.insert(segments.end(), scope.Path().begin(), scope.Path().end());
   segments.insert(segments.end(), leftmost.Path().begin(), leftmost.Path().end());
   return segments;
 }

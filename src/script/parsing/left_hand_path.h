@@ -14,7 +14,8 @@ namespace Game::Zamber::Parsing::Parser {
 class LeftHandPath {
  public:
   // The component sections. What stands before one of them in a field's path names the agent.
-  static constexpr std::string_view PossibleAgentFields[] = {"Actions", "Body", "Health", "Move", "AttackTargeting", "Timer", "Piercing"};
+  static constexpr std::string_view PossibleAgentFields[] = {"Actions",         "Body",  "Health",  "Move",
+                                                             "AttackTargeting", "Timer", "Piercing"};
 
   void Push(Symbol path) { lvaluePaths_.push_back(path); }
   // False when no scope is open.

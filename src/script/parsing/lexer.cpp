@@ -12,11 +12,13 @@ namespace Game::Zamber::Parsing {
 namespace {
 
 constexpr std::pair<char32_t, LexType> kPunctuation[] = {
-    {'{', LexType::OpenBrace},   {'}', LexType::CloseBrace}, {'(', LexType::OpenParen}, {')', LexType::CloseParen},
-    {':', LexType::Colon},       {'.', LexType::Dot},        {'-', LexType::Minus},     {'+', LexType::Plus},
-    {'*', LexType::Mul},         {'/', LexType::Div},        {'<', LexType::LessThan},  {'>', LexType::GreaterThan},
-    {'$', LexType::DollarSign},  {'=', LexType::Equal},      {'%', LexType::Percent},   {'#', LexType::HashSign},
-    {'"', LexType::Quote},       {',', LexType::Comma},      {'\n', LexType::NewLine},
+    {'{', LexType::OpenBrace},  {'}', LexType::CloseBrace}, {'(', LexType::OpenParen},
+    {')', LexType::CloseParen}, {':', LexType::Colon},      {'.', LexType::Dot},
+    {'-', LexType::Minus},      {'+', LexType::Plus},       {'*', LexType::Mul},
+    {'/', LexType::Div},        {'<', LexType::LessThan},   {'>', LexType::GreaterThan},
+    {'$', LexType::DollarSign}, {'=', LexType::Equal},      {'%', LexType::Percent},
+    {'#', LexType::HashSign},   {'"', LexType::Quote},      {',', LexType::Comma},
+    {'\n', LexType::NewLine},
 };
 
 bool IsLetterOrDigit(char32_t c) { return IsLetter(c) || IsDigit(c); }
@@ -38,7 +40,8 @@ std::pair<int, int> StretchAround(std::u32string_view line, int index) {
 
 }  // namespace
 
-Lexer::Lexer(std::string_view input, std::string path) : document_(DecodeUtf8(input)), docPath_(std::move(path)) {}
+Lexer::Lexer(std::string_view input, std::string path)
+    : document_(DecodeUtf8(input)), docPath_(std::move(path)) {}
 
 void Lexer::Reset() {
   position_ = 0;
@@ -93,9 +96,7 @@ bool Lexer::Read(char32_t c) {
     case LexType::Whitespace:
     case LexType::NewLine: FinishWord(); break;
     case LexType::Unknown: return false;
-    default:
-      FinishWord();
-      tokens_.push_back(MakeToken(static_cast<TokenType>(type), EncodeUtf8(c)));
+    default: FinishWord(); tokens_.push_back(MakeToken(static_cast<TokenType>(type), EncodeUtf8(c)));
   }
   return true;
 }
@@ -155,8 +156,9 @@ std::optional<bool> Lexer::ReadBoolean(std::string_view text) {
 }
 
 void Lexer::PushError(std::string_view message, int line, int column) const {
-  Log::Error("{}\n  <b>Message</b> {}\n  <b>Location</b> {}:{}{}\n  |{}\n", ReportTitle("Zamber Parsing Error"), message,
-             docPath_, line, column >= 0 ? fmt::format(":{}", column) : "", MarkWord(GetLine(line), column, kErrorColor));
+  Log::Error("{}\n  <b>Message</b> {}\n  <b>Location</b> {}:{}{}\n  |{}\n",
+             ReportTitle("Zamber Parsing Error"), message, docPath_, line,
+             column >= 0 ? fmt::format(":{}", column) : "", MarkWord(GetLine(line), column, kErrorColor));
 }
 
 void Lexer::PushError(std::string_view message) const {

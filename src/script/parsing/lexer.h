@@ -58,7 +58,9 @@ class Lexer final : public IErrorLogger {
   void FinishWord();
   void FailAt(int column);
   Token MakeValueToken(std::string_view word) const;
-  Token MakeToken(TokenType type, std::string text) const { return {type, std::move(text), lineNumber_, column_}; }
+  Token MakeToken(TokenType type, std::string text) const {
+    return {type, std::move(text), lineNumber_, column_};
+  }
 
   std::u32string document_;
   std::string docPath_;

@@ -32,7 +32,8 @@ std::vector<Program> ParsePrograms(State& state) {
   return programs;
 }
 
-std::optional<Value> TryParseExpression(State& state, LeftHandPath& leftHandPath, const DefinedScopes& defined) {
+std::optional<Value> TryParseExpression(State& state, LeftHandPath& leftHandPath,
+                                        const DefinedScopes& defined) {
   const std::optional<Symbol> field = leftHandPath.TryFindNextField(state);
   if (!field) return std::nullopt;
 
@@ -42,7 +43,8 @@ std::optional<Value> TryParseExpression(State& state, LeftHandPath& leftHandPath
   if (!state.AdvanceIf(TokenType::Colon)) state.Fail("expected ':' or 'when' found " + state.CurrentValue());
   const std::optional<Value> value = TryParse(state, true);
   if (!value) state.Fail("expected expression");
-  return List({IsPreviouslyDefinedPath(*value, defined) ? Keyword::kClone : Keyword::kAssign, *field, *value});
+  return List(
+      {IsPreviouslyDefinedPath(*value, defined) ? Keyword::kClone : Keyword::kAssign, *field, *value});
 }
 
 std::optional<Value> TryParse(State& state, bool defer) {

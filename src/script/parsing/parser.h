@@ -34,7 +34,8 @@ ParsedScript Parse(TextAssetFile& file);
 std::vector<Program> ParsePrograms(State& state);
 
 // The next field, as an assign or clone form; none at the end of the script.
-std::optional<Value> TryParseExpression(State& state, LeftHandPath& leftHandPath, const DefinedScopes& defined);
+std::optional<Value> TryParseExpression(State& state, LeftHandPath& leftHandPath,
+                                        const DefinedScopes& defined);
 
 // A field's value. Literals stand as they are; with `defer`, everything else is evaluated when it is read.
 std::optional<Value> TryParse(State& state, bool defer);

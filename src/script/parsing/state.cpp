@@ -29,7 +29,9 @@ bool State::AdvanceIf(TokenType type) {
   return true;
 }
 
-bool State::AdvanceIf(std::string_view word) { return Current().Is(word, true) && AdvanceIf(CurrentTokenType()); }
+bool State::AdvanceIf(std::string_view word) {
+  return Current().Is(word, true) && AdvanceIf(CurrentTokenType());
+}
 
 void State::Consume(TokenType type) {
   if (!Matches(type)) Fail(fmt::format("expected {} but got {}", type, CurrentTokenType()));

@@ -55,7 +55,8 @@ enum class TokenType {
   Bool,
   EndOfStream,
 };
-ENUM_NAMES(TokenType, OpenBrace, CloseBrace, OpenParen, CloseParen, Colon, Dot, Minus, Plus, Mul, Div, Comma, String, Symbol, Number, Bool, EndOfStream);
+ENUM_NAMES(TokenType, OpenBrace, CloseBrace, OpenParen, CloseParen, Colon, Dot, Minus, Plus, Mul, Div, Comma,
+           String, Symbol, Number, Bool, EndOfStream);
 
 struct Token {
   TokenType Type = TokenType::EndOfStream;

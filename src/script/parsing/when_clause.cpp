@@ -15,7 +15,8 @@ Symbol ParseEventId(State& state, WhenClauseType type) {
   if (!id) state.Fail("invalid event id (in where clause)");
   const bool isStatus = id->Matches(0, "Status");
   if (id->Length() != 2 || !(isStatus || id->Matches(0, "Event"))) {
-    state.Fail("invalid event id path (in where clause)\n\texpected Event.<EventName> or Status.<StatusFlagName>");
+    state.Fail(
+        "invalid event id path (in where clause)\n\texpected Event.<EventName> or Status.<StatusFlagName>");
   }
   if (type == WhenClauseType::When) return *id;
 
@@ -75,7 +76,8 @@ std::optional<Value> TryParseWaitCommand(State& state, bool defer) {
   return NumExpr::TryParse(state, defer);
 }
 
-std::optional<std::vector<Value>> TryParseScope(State& state, std::string_view scopeName, std::string_view onWhat) {
+std::optional<std::vector<Value>> TryParseScope(State& state, std::string_view scopeName,
+                                                std::string_view onWhat) {
   if (!state.Current().Is(scopeName) || !state.Peek(1).Is(onWhat, true)) return std::nullopt;
   state.Advance();
   state.Advance();

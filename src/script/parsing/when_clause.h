@@ -23,6 +23,7 @@ Value ParseWhenScope(State& state, Symbol evtId, Value cond);
 // The amount of a `wait`.
 std::optional<Value> TryParseWaitCommand(State& state, bool defer);
 // The calls of a block such as `all Other { ... }`.
-std::optional<std::vector<Value>> TryParseScope(State& state, std::string_view scopeName, std::string_view onWhat);
+std::optional<std::vector<Value>> TryParseScope(State& state, std::string_view scopeName,
+                                                std::string_view onWhat);
 
 }  // namespace Game::Zamber::Parsing::Parser

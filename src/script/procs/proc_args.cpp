@@ -10,7 +10,9 @@
 namespace Game::Zamber {
 namespace {
 
-std::span<const Value> ArgumentsOf(const List& call) { return call.items().subspan(call.items().empty() ? 0 : 1); }
+std::span<const Value> ArgumentsOf(const List& call) {
+  return call.items().subspan(call.items().empty() ? 0 : 1);
+}
 
 bool IsNamed(const ProcArgs::Pair& pair, std::string_view name) {
   return pair.name && pair.name->AsDottedString() == name;
@@ -122,7 +124,8 @@ void ProcArgs::ReportExpected(std::string_view kind, std::string_view paramName)
 }
 
 void ProcArgs::Error(std::string_view message) const {
-  Log::Error("{}\n  <b>Message</b> {}{}", ReportTitle("Invalid Procedure Argument"), IndentLines(message, "  "),
+  Log::Error("{}\n  <b>Message</b> {}{}", ReportTitle("Invalid Procedure Argument"),
+             IndentLines(message, "  "),
              ErrorContext ? fmt::format("\n  <b>Location</b> {}", *ErrorContext) : "");
 }
 

@@ -1,4 +1,5 @@
-// The arguments of one call: bound to the procedure's parameters, evaluated, and read back by name or position.
+// The arguments of one call: bound to the procedure's parameters, evaluated, and read back by name or
+// position.
 #pragma once
 
 #include <optional>
@@ -37,14 +38,17 @@ class ProcArgs {
   std::span<const Pair> Pairs() const { return pairs_; }
   int Count() const { return static_cast<int>(pairs_.size()); }
   // Null where there is no such slot.
-  const Value& operator[](int index) const { return index >= 0 && index < Count() ? pairs_[index].value : kNull; }
+  const Value& operator[](int index) const {
+    return index >= 0 && index < Count() ? pairs_[index].value : kNull;
+  }
 
   // An argument that is missing or of another kind reads as the default. Without a default that is an error,
   // and it reads as zero or none.
   float GetFloat(std::string_view paramName, std::optional<float> defaultValue = {}) const;
   int GetInt(std::string_view paramName, std::optional<int> defaultValue = {}) const;
   bool GetBool(std::string_view paramName, std::optional<bool> defaultValue = {}) const;
-  std::optional<std::string> GetString(std::string_view paramName, std::optional<std::string> defaultValue = {}) const;
+  std::optional<std::string> GetString(std::string_view paramName,
+                                       std::optional<std::string> defaultValue = {}) const;
   Vec2 GetVector2(std::string_view paramName, std::optional<Vec2> defaultValue = {}) const;
   Vec3 GetVector3(std::string_view paramName, std::optional<Vec3> defaultValue = {}) const;
 
@@ -75,7 +79,8 @@ class ProcArgs {
   void ReportExpected(std::string_view kind, std::string_view paramName) const;
 
   template <class T>
-  std::optional<T> Get(std::string_view kind, std::string_view paramName, std::optional<T> defaultValue) const;
+  std::optional<T> Get(std::string_view kind, std::string_view paramName,
+                       std::optional<T> defaultValue) const;
 
   template <class Optional>
   Optional Require(Optional result, std::string_view kind, std::string_view paramName) const {

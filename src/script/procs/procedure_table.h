@@ -13,7 +13,9 @@ class ProcedureTable {
   // Holds the built-in procedures.
   ProcedureTable();
 
-  void Define(Symbol name, std::shared_ptr<IProc> proc) { procs_.insert_or_assign(name, Value(std::move(proc))); }
+  void Define(Symbol name, std::shared_ptr<IProc> proc) {
+    procs_.insert_or_assign(name, Value(std::move(proc)));
+  }
 
   const Value* Find(Symbol name) const {
     const auto found = procs_.find(name);

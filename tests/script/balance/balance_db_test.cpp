@@ -42,8 +42,10 @@ TEST_F(BalanceDbTest, GivesTheFirstRowOfATypeWithDefaultsForAbsentColumns) {
   db.LoadSourceCSVs({Table("Cooldown,ID,Name,Auto\n2.5,Weapon.Gun,Gun,Yes\n,Weapon.Bow,1e5\n")});
   db.LoadSourceCSVs({Table("typename,Cooldown\nWeapon.Gun,9\nTower,3\n")});
   EXPECT_THAT(TakeWarnings(), ElementsAre(StartsWith("Unknown data type for balance key 'Auto' (data=")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Sheet.Check: ")));
 
-  EXPECT_EQ(BalanceOf("Weapon.Gun"), "{ 'Cooldown': 2.5,'Name': Gun,'Auto': True,'Damage': 5,'Type': Explosive }");
+  EXPECT_EQ(BalanceOf("Weapon.Gun"),
+            "{ 'Cooldown': 2.5,'Name': Gun,'Auto': True,'Damage': 5,'Type': Explosive }");
   EXPECT_EQ(BalanceOf("Weapon.Bow"), "{ 'Cooldown': 0,'Name': 1e5,'Damage': 5,'Type': Explosive }");
   EXPECT_EQ(BalanceOf("Tower"), "{ 'Cooldown': 3 }");
   EXPECT_EQ(db.TryGetBalance("Weapon.Gun.Mk2")->TypeName(), "Weapon.Gun");
@@ -65,7 +67,8 @@ TEST_F(BalanceDbTest, AppliesTheModifiersThatFitToTheCallersBundleAlone) {
   db.LoadSourceCSVs({Table("Name,Damage,Cooldown,Extra\nWeapon.Gun,8,slow,1\n")});
   db.LoadModifierCSVs({Table("Name,Damage,Cooldown,Type,Extra\nWeapon.Gun.Up,0.5,-0.5,Cryo,1\n")});
   EXPECT_EQ(db.TryGetModifier("Weapon.Gun.Up.More"), nullptr);
-  const ModifierBundle& upgrade = *db.GetModifiers(std::array<Zamber::Symbol, 2>{"Weapon.Gun", "Weapon.Gun.Up"}).at(0);
+  const ModifierBundle& upgrade =
+      *db.GetModifiers(std::array<Zamber::Symbol, 2>{"Weapon.Gun", "Weapon.Gun.Up"}).at(0);
 
   BalanceBundle gun = db.TryGetBalance("Weapon.Gun").value();
   db.ApplyModifiers(gun, upgrade);
@@ -79,8 +82,9 @@ TEST_F(BalanceDbTest, AppliesTheModifiersThatFitToTheCallersBundleAlone) {
   db.ApplyModifiers(missing, upgrade);
   db.ApplyModifiers(*db.CreateDefaultBalanceBundle("Tower"), upgrade);
   EXPECT_EQ(partial.ToString(), "{ 'Type': Toxic,'Cooldown': 2 }");
-  EXPECT_THAT(TakeErrors(), ElementsAre("Failed to retrieve source value 'Damage'",
-                                        "Missing balance values for agent 'Weapon.Ghost'. ApplyModifiers failed."));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("Failed to retrieve source value 'Damage'",
+                          "Missing balance values for agent 'Weapon.Ghost'. ApplyModifiers failed."));
 }
 
 TEST_F(BalanceDbTest, ReportsGapsInProvidersAndSpecs) {
@@ -92,13 +96,15 @@ TEST_F(BalanceDbTest, ReportsGapsInProvidersAndSpecs) {
   db.AddExternalBalanceProvider(provider);
   EXPECT_FALSE(db.HasBalance("Weapon.Lost"));
   EXPECT_FALSE(config.AddBalanceTableSpec(BalanceTableSpec("Weapon")));
-  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("This should not happen."), "Weapon already has a table spec."));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(StartsWith("This should not happen."), "Weapon already has a table spec."));
 
   db.PrintMissing(BalanceBundle("Weapon.Gun", {{"Cooldown", 1.0f}}), provider);
   db.PrintMissing(BalanceBundle("Tower"), provider);
-  EXPECT_THAT(TakeWarnings(), ElementsAre("Balance for <b>Weapon.Gun</b> from <b>Forgetful</b> is missing columns:\n"
-                                          " <b>Damage</b> (type: float), <b>Type</b> (type: string).",
-                                          "No balance table spec exists for category <b>\"Tower\"</b>."));
+  EXPECT_THAT(TakeWarnings(),
+              ElementsAre("Balance for <b>Weapon.Gun</b> from <b>Forgetful</b> is missing columns:\n"
+                          " <b>Damage</b> (type: float), <b>Type</b> (type: string).",
+                          "No balance table spec exists for category <b>\"Tower\"</b>."));
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST_F(EnvTest, RefusesACloneThatWouldContainItself) {
 
   Eval("clone(A, defer(A))");
   EXPECT_THAT(TakeErrors(), ElementsAre());
-  for (const char* clone : {"clone(A.x, defer(A))", "clone(A.new.deep, defer(A))", "clone(A.x.z, defer(B))"}) {
+  for (const char* clone :
+       {"clone(A.x, defer(A))", "clone(A.new.deep, defer(A))", "clone(A.x.z, defer(B))"}) {
     Eval(clone);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("it would contain itself"))) << clone;
   }
@@ -53,8 +54,10 @@ TEST_F(EnvTest, AnAgentSeesItsOverridesThenItsFieldsThenItsDefinition) {
   Eval("assign(Move.Speed, 9)", agent.env);
 
   const std::pair<const char*, const char*> cases[] = {
-      {"Move.Speed", "9"}, {"Move.Extra", "2"},    {"<x>", "3"},    {"Balance.Damage.More", "7"}, {"Balance.Speed", "()"},
-      {"Self.Name", "Stub"}, {"Self.Name.x", "()"}, {"Other", "null"}, {"Other.Name", "nobody"},   {"Timer.HasExpired", "False"},
+      {"Move.Speed", "9"},           {"Move.Extra", "2"},     {"<x>", "3"},
+      {"Balance.Damage.More", "7"},  {"Balance.Speed", "()"}, {"Self.Name", "Stub"},
+      {"Self.Name.x", "()"},         {"Other", "null"},       {"Other.Name", "nobody"},
+      {"Timer.HasExpired", "False"},
   };
   for (const auto& [path, value] : cases) EXPECT_EQ(Eval(path, agent.env), value) << path;
   EXPECT_EQ(Eval("Move.Speed", twin.env), "1");

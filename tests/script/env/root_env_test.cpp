@@ -12,7 +12,8 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-constexpr std::string_view kTable = "Name,Health,Title,Elite\nEnemy.Grunt,30,\"A grunt\",no\nEnemy.Tank,2.5,Tank,yes\n";
+constexpr std::string_view kTable =
+    "Name,Health,Title,Elite\nEnemy.Grunt,30,\"A grunt\",no\nEnemy.Tank,2.5,Tank,yes\n";
 
 class RootEnvTest : public ScriptTest {
  protected:
@@ -53,12 +54,13 @@ TEST_F(RootEnvTest, VerifiesPlainBalancePathsAndStillSucceeds) {
     Enemy.Grunt.Move { A: Balance.Health.Max  B: Balance.Speed  C: 2 * Balance.Unchecked  D: Balance }
     Enemy.Grunt.Pet.Move.E: Balance.Leash
     Enemy.Ghost.Move.F: Balance.Speed)"));
-  EXPECT_THAT(TakeErrors(), ElementsAre("<b>[<color=#f96060ff>Verification Error</color>]</b>\n"
-                                        "   <b>Agent</b> Enemy.Grunt\n"
-                                        "   <b>Message</b> The balance key '<missing-key>' has no associated value.",
-                                        HasSubstr("Enemy.Grunt\n   <b>Message</b> The balance key 'Leash'"),
-                                        EndsWith("Enemy.Ghost\n   <b>Message</b> No balance provider loaded / created."),
-                                        "1 agents failed to load properly.\n  - 'Enemy.Grunt.Pet'\n"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("<b>[<color=#f96060ff>Verification Error</color>]</b>\n"
+                          "   <b>Agent</b> Enemy.Grunt\n"
+                          "   <b>Message</b> The balance key '<missing-key>' has no associated value.",
+                          HasSubstr("Enemy.Grunt\n   <b>Message</b> The balance key 'Leash'"),
+                          EndsWith("Enemy.Ghost\n   <b>Message</b> No balance provider loaded / created."),
+                          "1 agents failed to load properly.\n  - 'Enemy.Grunt.Pet'\n"));
 }
 
 TEST_F(RootEnvTest, WarnsOnceWhenScriptsComeBeforeTheTables) {
@@ -107,7 +109,8 @@ TEST_F(RootEnvTest, SurvivesMutatedScriptsAndTables) {
       for (const char* section : {"Health", "Actions"}) {
         const auto reader = agent.env.GetValueReader(section);
         if (!reader) continue;
-        for (const auto& field : reader->GetRawKeyValuePairs()) Guarded([&] { reader->GetFloat(field.first); });
+        for (const auto& field : reader->GetRawKeyValuePairs())
+          Guarded([&] { reader->GetFloat(field.first); });
         ++evaluated;
       }
     }

@@ -12,7 +12,8 @@ using LexerTest = WorldTest;
 std::string TokensOf(std::string_view text) {
   std::vector<std::string> tokens;
   for (const Token& token : Lexer::ReadText(text).GetTokens()) {
-    tokens.push_back(token.Type >= TokenType::String ? fmt::format("{}[{}]", token.Type, token.Value) : EnumName(token.Type));
+    tokens.push_back(token.Type >= TokenType::String ? fmt::format("{}[{}]", token.Type, token.Value)
+                                                     : EnumName(token.Type));
   }
   return Join(tokens, " ");
 }
@@ -23,10 +24,12 @@ TEST_F(LexerTest, CutsTextIntoTokens) {
       {"{(+*/,)}", "OpenBrace OpenParen Plus Mul Div Comma CloseParen CloseBrace"},
       {R"(" a # b" "" ab"cd")", "String[ a # b] String[] String[abcd]"},
       {"a<=b >= ===", "Symbol[a] Symbol[<=] Symbol[b] Symbol[>=] Symbol[==] Symbol[=]"},
-      {"a=b 5-3 x<y $x <größe> 5%", "Symbol[a=b] Symbol[5-3] Symbol[x<y] Symbol[x] Symbol[<größe>] Symbol[5%]"},
+      {"a=b 5-3 x<y $x <größe> 5%",
+       "Symbol[a=b] Symbol[5-3] Symbol[x<y] Symbol[x] Symbol[<größe>] Symbol[5%]"},
       {"5# note_\r\nb", "Number[5] Symbol[b]"},
       {"Yes NO Truth", "Bool[Yes] Bool[NO] Symbol[Truth]"},
-      {"-1.5 1e3 NaN -Infinity inf -", "Number[-1] Dot Number[5] Number[1e3] Number[NaN] Number[-Infinity] Symbol[inf] Symbol[-]"},
+      {"-1.5 1e3 NaN -Infinity inf -",
+       "Number[-1] Dot Number[5] Number[1e3] Number[NaN] Number[-Infinity] Symbol[inf] Symbol[-]"},
   };
   for (const auto& [text, tokens] : cases) EXPECT_EQ(TokensOf(text), tokens);
 }
@@ -55,11 +58,18 @@ TEST_F(LexerTest, EndsTheTokensAtALexicalError) {
 
 TEST_F(LexerTest, MarksTheStretchAroundAColumn) {
   const std::tuple<const char*, int, const char*> cases[] = {
-      {"ab.cd ef", 4, "ab[.cd] ef"}, {"ab cd", 0, "[ab] cd"}, {"ab çd", 99, "ab[ çd]"}, {"abc  d", 4, "a[bc ] d"},
-      {"a   b", 2, "a   b"},         {"a b(); c", 4, "a[ b();] c"}, {"ab", -1, "ab"},   {"", 0, ""},
+      {"ab.cd ef", 4, "ab[.cd] ef"},
+      {"ab cd", 0, "[ab] cd"},
+      {"ab çd", 99, "ab[ çd]"},
+      {"abc  d", 4, "a[bc ] d"},
+      {"a   b", 2, "a   b"},
+      {"a b(); c", 4, "a[ b();] c"},
+      {"ab", -1, "ab"},
+      {"", 0, ""},
   };
   for (const auto& [line, column, marked] : cases) {
-    EXPECT_EQ(Lexer::MarkWord(line, column, "red"), ReplaceAll(ReplaceAll(marked, "[", "<color=red>"), "]", "</color>"));
+    EXPECT_EQ(Lexer::MarkWord(line, column, "red"),
+              ReplaceAll(ReplaceAll(marked, "[", "<color=red>"), "]", "</color>"));
   }
 }
 

@@ -41,7 +41,8 @@ TEST_F(ParserTest, BuildsTheFormOfEachKindOfField) {
        "(defer (when Event.Hit (> a 0) (routine (f) (h)) (routine (g)) ()))"},
   };
   for (const auto& [field, form] : cases) {
-    EXPECT_THAT(ProgramsOf("A.B { Move.F" + field + " }"), ElementsAre("A.B (routine (assign A.B.Move.F " + form + "))"));
+    EXPECT_THAT(ProgramsOf("A.B { Move.F" + field + " }"),
+                ElementsAre("A.B (routine (assign A.B.Move.F " + form + "))"));
   }
 }
 
@@ -64,15 +65,17 @@ TEST_F(ParserTest, GroupsBooleanExpressionsByTheirOwnPriorities) {
 
 TEST_F(ParserTest, GroupsFieldsIntoProgramsAndClonesScopesThatHeldFields) {
   EXPECT_THAT(ProgramsOf("# nothing"), ElementsAre());
-  EXPECT_THAT(ProgramsOf(R"(
+  EXPECT_THAT(
+      ProgramsOf(R"(
     A.B.Early: 0
     A.B { Health { Amount: 10 } Stray: 1 }
     A.C { Health: A.B.Health  Move.X: A.B.Health.Amount }
     A.B.Move.C.Timer.D: 2
     A.B { Body { E: 3)"),
-              ElementsAre("A.B (routine (assign A.B.Health.Amount 10) (assign A.B.Stray 1))",
-                          "A.C (routine (clone A.C.Health (defer A.B.Health)) (assign A.C.Move.X (defer A.B.Health.Amount)))",
-                          "A.B.Move.C (routine (assign A.B.Move.C.Timer.D 2))", "A.B (routine (assign A.B.Body.E 3))"));
+      ElementsAre(
+          "A.B (routine (assign A.B.Health.Amount 10) (assign A.B.Stray 1))",
+          "A.C (routine (clone A.C.Health (defer A.B.Health)) (assign A.C.Move.X (defer A.B.Health.Amount)))",
+          "A.B.Move.C (routine (assign A.B.Move.C.Timer.D 2))", "A.B (routine (assign A.B.Body.E 3))"));
   EXPECT_THAT(TakeErrors(), ElementsAre("A.B.Early not an agent path", "A.B.Stray not an agent path"));
 }
 
@@ -88,7 +91,8 @@ TEST_F(ParserTest, ReportsAndThrowsTheFirstSyntaxError) {
       {": 1 + F(2)", "Expected vec2 or vec3, found f"},
       {": f(x: )", "Expected value, path or input field"},
       {" when {}", "invalid event id (in where clause)"},
-      {" when Event.A.B {}", "invalid event id path (in where clause)\n\texpected Event.<EventName> or Status.<StatusFlagName>"},
+      {" when Event.A.B {}",
+       "invalid event id path (in where clause)\n\texpected Event.<EventName> or Status.<StatusFlagName>"},
       {" when not Event.Died {}", "negation only works on Status flags (in where clause)"},
       {" asap if {}", "invalid if condition (in where clause)"},
       {" asap { 5 }", "invalid action path"},
@@ -106,7 +110,8 @@ TEST_F(ParserTest, ReportsAndThrowsTheFirstSyntaxError) {
 
 TEST_F(ParserTest, ShowsWhereASyntaxErrorIs) {
   EXPECT_THROW(ProgramsOf("A.B.Move {\n  Speed 25 # fast\n}"), ScriptError);
-  EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("<text>:2:11\n  |  Speed 25<color=#f96060ff> #</color> fast\n")));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(EndsWith("<text>:2:11\n  |  Speed 25<color=#f96060ff> #</color> fast\n")));
 
   EXPECT_THROW(ProgramsOf("A.B.Move.Speed:"), ScriptError);
   EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("<text>:-1\n  |\n")));

@@ -29,7 +29,8 @@ ProcArgs Bind(const IProc& proc, std::string_view call) {
 std::string SlotsOf(const IProc& proc, std::string_view call) {
   const ProcArgs args = Bind(proc, call);
   std::vector<std::string> slots;
-  for (const auto& [name, value] : args.Pairs()) slots.push_back((name ? name->First() + "=" : "") + Show(value));
+  for (const auto& [name, value] : args.Pairs())
+    slots.push_back((name ? name->First() + "=" : "") + Show(value));
   return Join(slots, " ");
 }
 
@@ -38,15 +39,18 @@ TEST_F(ProcArgsTest, BindsByPositionUntilTheFirstName) {
   EXPECT_EQ(SlotsOf(Declared({}), "f(1, x: 2)"), "");
 
   const std::pair<const char*, const char*> cases[] = {
-      {"f(1, 2, 3)", "a=1 b=2 null"},      {"f(b: 2, 1)", "null b=2"},
-      {"f(b: 2, a: 1)", "null b=2"},       {"f(x: 1)", "null null x=1"},
+      {"f(1, 2, 3)", "a=1 b=2 null"},
+      {"f(b: 2, 1)", "null b=2"},
+      {"f(b: 2, a: 1)", "null b=2"},
+      {"f(x: 1)", "null null x=1"},
       {"f(1, x: 2, y: 3)", "a=1 null x=2 y=3"},
   };
   for (const auto& [call, slots] : cases) EXPECT_EQ(SlotsOf(Declared({"a", "b"}), call), slots) << call;
 }
 
 TEST_F(ProcArgsTest, ReadsTypedArgumentsOrTheirDefaults) {
-  const ProcArgs args = Bind(Positional(), R"(f(n: -2.9 v: 1 v: vec3(1, 2, 3) tone: "High" low: "high" big: Infinity))");
+  const ProcArgs args =
+      Bind(Positional(), R"(f(n: -2.9 v: 1 v: vec3(1, 2, 3) tone: "High" low: "high" big: Infinity))");
   EXPECT_EQ(args.GetInt("n"), -2);
   EXPECT_EQ(args.GetInt("big"), std::numeric_limits<int>::max());
   EXPECT_EQ(args.GetVector3("v"), Vec3(1, 2, 3));
