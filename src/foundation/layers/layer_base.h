@@ -42,6 +42,7 @@ class LayerBase : public Component {
 
   // Runs once, at the latest when the component is created.
   void Initialize();
+  bool initialized() const { return _bInitialized; }
 
   // The listener hears of it only when this changes anything.
   void Show(bool show);

@@ -74,7 +74,8 @@ void OnSceneWasLoaded(const std::string& sceneName) {
   for (SceneObject* root : std::vector(scene->roots())) {
     if (auto* layer = root->Get<UILayer>()) {
       if (GetLayerCount() == 0) layer->visibleAtStart = true;
-      root->SetActive(true);
+      // One that woke with its scene may have started and hidden itself already, and stays so.
+      if (!layer->initialized()) root->SetActive(true);
       Adopt(*layer, *scene);
       AddLayer(layer);
     }
