@@ -106,6 +106,8 @@ void IgnoreWhitespace(ParserState& state) {
   while (state.Matches(TokenType::Whitespace)) state.Advance();
 }
 
-void Test() { Log::Info(Parse(R"({"name": "Vega", "age": 30, "posts": ["gate", "tower", "yard"]})").ToString()); }
+void Test() {
+  Log::Info(Parse(R"({"name": "Vega", "age": 30, "posts": ["gate", "tower", "yard"]})").ToString());
+}
 
 }  // namespace JSON::Parser

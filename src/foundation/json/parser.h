@@ -1,5 +1,6 @@
-// A small reader for a subset of JSON: no escapes, no negative numbers, no exponents, optional commas, and every
-// word but "true" reads as false. Every failure is a ParseError, or the FormatError of a malformed number.
+// A small reader for a subset of JSON: no escapes, no negative numbers, no exponents, optional commas, and
+// every word but "true" reads as false. Every failure is a ParseError, or the FormatError of a malformed
+// number.
 #pragma once
 
 #include <string_view>

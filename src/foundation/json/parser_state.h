@@ -17,11 +17,22 @@ class ParseError : public std::runtime_error {
 };
 
 enum class TokenType {
-  OpenBrace, CloseBrace, OpenBracket, CloseBracket, Colon, Comma, Quote, Digit, Dot, Letter, Whitespace, Unknown,
+  OpenBrace,
+  CloseBrace,
+  OpenBracket,
+  CloseBracket,
+  Colon,
+  Comma,
+  Quote,
+  Digit,
+  Dot,
+  Letter,
+  Whitespace,
+  Unknown,
   EndOfStream
 };
-ENUM_NAMES(TokenType, OpenBrace, CloseBrace, OpenBracket, CloseBracket, Colon, Comma, Quote, Digit, Dot, Letter,
-           Whitespace, Unknown, EndOfStream);
+ENUM_NAMES(TokenType, OpenBrace, CloseBrace, OpenBracket, CloseBracket, Colon, Comma, Quote, Digit, Dot,
+           Letter, Whitespace, Unknown, EndOfStream);
 
 struct Token {
   TokenType Type = TokenType::EndOfStream;

@@ -64,7 +64,8 @@ bool Value::TryGetValue(std::string_view key, std::string& out) const {
 }
 
 bool Value::IsVector3() const {
-  return ComponentOf(*this, 0).IsNumber() && ComponentOf(*this, 1).IsNumber() && ComponentOf(*this, 2).IsNumber();
+  return ComponentOf(*this, 0).IsNumber() && ComponentOf(*this, 1).IsNumber() &&
+         ComponentOf(*this, 2).IsNumber();
 }
 
 int Value::ArrayCount() const { return IsArray() ? static_cast<int>(ArrayValue.size()) : 0; }

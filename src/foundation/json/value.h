@@ -1,4 +1,5 @@
-// A node of the small JSON reader's tree. No accessor fails: each answers Null, false or the caller's default.
+// A node of the small JSON reader's tree. No accessor fails: each answers Null, false or the caller's
+// default.
 #pragma once
 
 #include <cstdint>
@@ -53,7 +54,9 @@ struct Value {
   float AsFloat(float defaultValue = 0) const { return IsNumber() ? NumberValue : defaultValue; }
   int AsInt(int defaultValue = 0) const;
   bool AsBool(bool defaultValue = false) const { return IsBoolean() ? BooleanValue : defaultValue; }
-  std::string AsString(std::string defaultValue = {}) const { return IsString() ? StringValue : defaultValue; }
+  std::string AsString(std::string defaultValue = {}) const {
+    return IsString() ? StringValue : defaultValue;
+  }
   std::vector<Value> AsArray(std::vector<Value> defaultValue = {}) const;
   // Each component that is missing comes from the default.
   Vec3 AsVector3(Vec3 defaultValue = {}) const;

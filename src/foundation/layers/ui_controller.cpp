@@ -67,7 +67,7 @@ void RemoveLayer(UILayer* layer, bool destroy) {
 void SortLayers() {
   Listed().Purge();
   std::ranges::stable_sort(Listed().entries, {}, [](const UILayer* layer) { return layer->order; });
-  for (int position = 0; UILayer* layer : Listed().entries) {
+  for (int position = 0; UILayer * layer : Listed().entries) {
     if (layer->canvas) layer->canvas->sortingOrder = layer->fixedOrder ? layer->order : position;
     ++position;
   }

@@ -31,13 +31,15 @@ void RemoveLayer(UILayer* layer, bool destroy);
 // Sorts the list by `order` and the canvases by the list.
 void SortLayers();
 // An empty layer that belongs to no scene. Throws when there is no host.
-UILayer& NewLayer(std::string layerName, int sortOrder, Canvas::RenderMode renderMode = Canvas::RenderMode::Overlay,
-                  bool show = true);
+UILayer& NewLayer(std::string layerName, int sortOrder,
+                  Canvas::RenderMode renderMode = Canvas::RenderMode::Overlay, bool show = true);
 
 inline std::vector<UILayer*> GetLayers() { return LayerList<UILayer>::Current().Living(); }
 inline int GetLayerCount() { return static_cast<int>(GetLayers().size()); }
 // By the name of its object, by that object, or by a component on it; null when there is none.
-inline UILayer* GetLayer(std::string_view layerName) { return LayerList<UILayer>::Current().Named(layerName); }
+inline UILayer* GetLayer(std::string_view layerName) {
+  return LayerList<UILayer>::Current().Named(layerName);
+}
 UILayer* GetLayer(const SceneObject& rootObject);
 template <class T>
 UILayer* GetLayer() {

@@ -59,7 +59,8 @@ Event<UIModalLayer&>& onModalLayer() { return WorldState<ModalState>().onModalLa
 
 bool ShowModal(std::string_view layerName, std::any content, ModalResultCallback callback,
                SoundEffectTriggerType sfxTrigger) {
-  return Open(layerName, {.content = std::move(content), .callback = std::move(callback),
+  return Open(layerName, {.content = std::move(content),
+                          .callback = std::move(callback),
                           .onOpenPopupSFXTriggerType = sfxTrigger});
 }
 
@@ -74,7 +75,9 @@ bool CloseModal(std::string_view layerName, ModalResult result, const std::any& 
   return lowest != Stack().end() && Close(*lowest, result, customData);
 }
 
-bool CloseModal(ModalResult result, const std::any& customData) { return Close(GetTopModal(), result, customData); }
+bool CloseModal(ModalResult result, const std::any& customData) {
+  return Close(GetTopModal(), result, customData);
+}
 
 void PushModal(std::shared_ptr<Modal> modalState) {
   if (!modalState) return;

@@ -1,4 +1,5 @@
-// The controller's stack of open modals. Only the top one is shown, and no layer takes input while there is one.
+// The controller's stack of open modals. Only the top one is shown, and no layer takes input while there is
+// one.
 #pragma once
 
 #include <any>
@@ -29,7 +30,7 @@ struct Modal {
   Ref<UIModalLayer> layer;
   std::any content;  // handed to the layer each time that this modal comes on top
   ModalResultCallback callback;
-  ModalResultWithCustomDataCallback customCallback;                      // only called when there is no callback
+  ModalResultWithCustomDataCallback customCallback;  // only called when there is no callback
   SoundEffectTriggerType onOpenPopupSFXTriggerType = kPopupOpenTrigger;  // for listeners to play
 };
 
@@ -62,7 +63,8 @@ Event<UIModalLayer&>& onModalLayer();
 bool ShowModal(std::string_view layerName, std::any content = {}, ModalResultCallback callback = {},
                SoundEffectTriggerType sfxTrigger = kPopupOpenTrigger);
 bool ShowModal(std::string_view layerName, std::any content, ModalResultWithCustomDataCallback callback);
-// Closes the lowest modal on that layer, or the top one, and then calls its callback. False when there is none.
+// Closes the lowest modal on that layer, or the top one, and then calls its callback. False when there is
+// none.
 bool CloseModal(std::string_view layerName, ModalResult result, const std::any& customData = {});
 bool CloseModal(ModalResult result, const std::any& customData = {});
 

@@ -1,4 +1,5 @@
-// Keeps ready-made copies of a set of templates below itself and hands them out by kind. It never grows by itself.
+// Keeps ready-made copies of a set of templates below itself and hands them out by kind. It never grows by
+// itself.
 #pragma once
 
 #include <vector>

@@ -6,7 +6,9 @@
 #include "engine/render/particle_system.h"
 #include "foundation/pool/object_pool.h"
 
-void PoolableObject::RegisterPool() { pool = object().parent() ? object().parent()->Get<ObjectPool>() : nullptr; }
+void PoolableObject::RegisterPool() {
+  pool = object().parent() ? object().parent()->Get<ObjectPool>() : nullptr;
+}
 
 void PoolableObject::MoveFromPoolToWorld(Vec3 position, Quat rotation, SceneObject* parent) {
   DetachFromPool(false);
@@ -30,7 +32,8 @@ void PoolableObject::DetachFromPool(bool unregister) {
 
 void PoolableObject::OnCreate() {
   if (!returnToPoolAfterPatriclesAreDead) return;
-  for (ParticleSystem* system : object().GetAllInChildren<ParticleSystem>()) particleSystems.emplace_back(system);
+  for (ParticleSystem* system : object().GetAllInChildren<ParticleSystem>())
+    particleSystems.emplace_back(system);
 }
 
 void PoolableObject::OnFrame() {
@@ -51,6 +54,7 @@ void PoolableObject::Place(SceneObject* parent, Vec3 position, Quat rotation, bo
 
 bool PoolableObject::ParticlesHavePlayedOut() const {
   return std::ranges::all_of(particleSystems, [this](const ParticleSystem* system) {
-    return !system || !system->effect || timeOutsidePool >= system->effect->lifetime.max + system->effect->duration;
+    return !system || !system->effect ||
+           timeOutsidePool >= system->effect->lifetime.max + system->effect->duration;
   });
 }

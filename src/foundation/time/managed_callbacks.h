@@ -10,8 +10,8 @@
 enum class CbCode { TIMEOUT, DONE };
 
 // The check is polled on game time and the callback comes at the end of a frame. Only the time that is left
-// decides the code: a condition that first holds at the last poll still reports TIMEOUT. The time limit always
-// applies, whatever `allowTimeOut` says. Deactivating the object ends every wait without a callback.
+// decides the code: a condition that first holds at the last poll still reports TIMEOUT. The time limit
+// always applies, whatever `allowTimeOut` says. Deactivating the object ends every wait without a callback.
 class ManagedCallbacks final : public Component {
  public:
   static constexpr float interval = 0.1f;
@@ -31,8 +31,8 @@ class ManagedCallbacks final : public Component {
     StartRoutine(InternalWaitUntilNotNull(std::move(check), std::move(callback), timeLimit, allowTimeOut));
   }
 
-  static Routine InternalWaitUntil(std::function<bool()> check, std::function<void(CbCode)> callback, float maxTime,
-                                   bool allowTimeOut) {
+  static Routine InternalWaitUntil(std::function<bool()> check, std::function<void(CbCode)> callback,
+                                   float maxTime, bool allowTimeOut) {
     const auto withoutValue = [callback = std::move(callback)](CbCode code, bool) { callback(code); };
     return InternalWaitUntilNotNull<bool>(std::move(check), withoutValue, maxTime, allowTimeOut);
   }

@@ -102,7 +102,6 @@ void UIStateButton::OnCreate() {
 }
 
 void UIStateButton::OnEnable() {
-  Graphic::OnEnable();
   _bHover = false;
   _bPressed = false;
   // A deck here would fight the button over the same children.
