@@ -11,8 +11,6 @@
 
 #include "battle/enemies/enemy.h"
 
-// Planned spawns by type key.
-using EnemyCounts = std::map<std::string, int, std::less<>>;
 // Enemies that a query is to pass over.
 using EnemySpan = std::span<const Ref<Enemy>>;
 

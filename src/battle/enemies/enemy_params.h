@@ -51,6 +51,8 @@ struct EnemyParams {
 
 // By type key, such as "Enemy.Walker".
 using EnemyTable = std::map<std::string, EnemyParams, std::less<>>;
+// Planned spawns by type key.
+using EnemyCounts = std::map<std::string, int, std::less<>>;
 
 // The kinds that have a row in the values table, without their resistances.
 EnemyTable ReadEnemyValues();

@@ -11,6 +11,7 @@
 #include "engine/core.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "foundation/BUCKETS"
 
 class VFXPoolObject;
 
@@ -59,6 +60,7 @@ class EnemyGraphicController final : public Component {
 
  private:
   void SetStance(float movementBlend, float treads);
+  void SetParameter(std::string_view name, float value);
   void SetTreadSpeed(float speed);
   void ShowMeshes(bool visible);
   void SpawnDeathFX();
@@ -71,6 +73,7 @@ class EnemyGraphicController final : public Component {
   Ref<Enemy> enemy_;
   Ref<Animator> animator_;
   std::vector<Ref<ParticleSystem>> flashEmitters_;
+  Asset<Ostrel::Utils::PrefabBucket> statusVFXBucket_;
   std::map<std::string_view, Ref<VFXPoolObject>> statusVFXObjects_;
   ModifierMask shownModifiers_ = 0;
 };

@@ -1,0 +1,172 @@
+// An enemy's set-up, walk and attacks. Its damage and status effects are in enemy_damage.cpp.
+#include "battle/enemies/enemy.h"
+
+#include "battle/effects/projectile_manager.h"
+#include "battle/enemies/modifiers.h"
+#include "battle/visuals/enemy_graphic_controller.h"
+#include "battle/visuals/game_camera.h"
+#include "foundation/text/rounding.h"
+
+namespace {
+
+// The share of the first cooldown that has passed when the enemy comes into range.
+constexpr float kFirstAttackHeadStart = 0.9f;
+constexpr float kBurstDelay = 0.25f;
+constexpr float kMaxRangeMod = 1.1f;
+constexpr float kGrenadeSpeed = 3;
+constexpr float kShotSpeed = 9;
+
+constexpr float kMinSprintDelay = 2;
+constexpr float kMaxSprintDelay = 4;
+constexpr float kSprintDistance = 16;
+constexpr float kSprintDuration = 5;
+constexpr float kSprintEffect = 2;
+
+constexpr float kPushBackSpeed = 10;
+constexpr float kViewMargin = 1.2f;
+
+}  // namespace
+
+void Enemy::OnCreate() {
+  enemyGraphicController_ = object().Get<EnemyGraphicController>();
+  physicCollider_ = object().Get<Collider>();
+}
+
+void Enemy::Setup(int waveIndex, Vec3 position, const Game::SpawnLine& playerLine, IEnemyListener* listener,
+                  int damageMultiplier, int healthMultiplier) {
+  WaveIndex = waveIndex;
+  object().SetPosition(position);
+  playerLine_ = playerLine;
+  enemyListener_ = listener;
+  if (zigZagDistance > 0) currentMovementDir_ = GetNewZigZagDirection(true);
+
+  DamageMultiplier = damageMultiplier;
+  HealthMultiplier = healthMultiplier;
+  maxHealth = currentHealth = EnemyValues.Health + EnemyValues.Health * static_cast<float>(healthMultiplier) / 100;
+  damage = static_cast<float>(std::int64_t{EnemyValues.Damage} * damageMultiplier) / 100 +
+           static_cast<float>(EnemyValues.Damage);
+  coolDownTimer_ = EnemyValues.Cooldown * kFirstAttackHeadStart;
+  if (isBoss) ShowHealthBar();
+
+  enemyGraphicController_->animationSpeed = EnemyValues.Speed;
+  enemyGraphicController_->OnEnemySpawn(*this);
+  object().SetLocalEulerAngles({enemyGraphicController_->rotXOffset, 0, 0});
+
+  rangeMod_ = Random::Range(1.0f, kMaxRangeMod);
+  if (EnemyValues.sprintChance > Random::Value()) sprintDelay_ = Random::Range(kMinSprintDelay, kMaxSprintDelay);
+}
+
+Vec3 Enemy::colliderCenter() const { return physicCollider_ ? physicCollider_->bounds().center : Vec3(0); }
+
+Vec3 Enemy::colliderSize() const {
+  return physicCollider_ ? physicCollider_->bounds().size() / object().worldScale() : Vec3(1);
+}
+
+Vec3 Enemy::ShadowOffset() const { return enemyGraphicController_->shadowOffset; }
+
+float Enemy::ShadowSize() const { return Length(colliderSize()) * enemyGraphicController_->shadowSizeMod; }
+
+const std::string& Enemy::iconAssetPath() const { return enemyGraphicController_->iconAssetPath; }
+
+void Enemy::OnFrame() {
+  if (isAlive()) TickModifiers();
+  // A poison may just have killed it.
+  if (!isAlive()) return;
+  Move();
+  if (inRange_) RunAttackTimers();
+}
+
+void Enemy::Move() {
+  const bool pushed = KeepEnemiesInBounds(0);
+  const float distance = playerLine_.DistanceTo(position());
+  const bool withinRange = distance <= EnemyValues.Range * rangeMod_;
+  if (inRange_) {
+    if (withinRange) return;
+    ResumeWalk();
+  }
+
+  if (distance <= kSprintDistance) CountDownToSprint();
+  if (zigZagDistance > 0 && (pushed || !IsInsideLeftRightFrustum() || !playerLine_.IsInsideArea(position(), 0))) {
+    currentMovementDir_ = GetNewZigZagDirection(false);
+  }
+  object().Translate(currentMovementDir_ * Time::Delta() * EnemyValues.Speed * GetSlowEffect());
+  if (withinRange) EnteredRange();
+}
+
+void Enemy::CountDownToSprint() {
+  if (sprintDelay_ <= 0) return;
+  sprintDelay_ -= Time::Delta();
+  if (sprintDelay_ <= 0) ApplyModifier(SprintModifier(kSprintDuration, kSprintEffect));
+}
+
+bool Enemy::KeepEnemiesInBounds(float margine) {
+  if (playerLine_.IsInsideArea(position(), margine)) return false;
+  const float side = position().x > playerLine_.Center().x ? 1 : -1;
+  object().Translate({-side * kPushBackSpeed * Time::Delta(), 0, 0});
+  return true;
+}
+
+// Unless it is random, the new direction heads for the middle of the lane.
+Vec3 Enemy::GetNewZigZagDirection(bool random) const {
+  const float side = random ? (Random::Value() < 0.5f ? -1 : 1) : -glm::sign(position().x);
+  const float angle = side * movementAngle * kDegreesToRadians;
+  return {std::sin(angle), 0, std::cos(angle)};
+}
+
+bool Enemy::IsInsideLeftRightFrustum() const {
+  GameCamera* camera = GameCamera::Instance();
+  if (!camera || !physicCollider_) return true;
+  const auto& planes = camera->ViewPlanes();
+  const Bounds bounds = physicCollider_->bounds();
+  const Vec3 reach = bounds.extents * kViewMargin;
+  return planes[0].DistanceTo(bounds.center + reach) > 0 && planes[1].DistanceTo(bounds.center - reach) > 0;
+}
+
+void Enemy::EnteredRange() {
+  inRange_ = true;
+  enemyGraphicController_->PlayIdleAnimation();
+}
+
+void Enemy::ResumeWalk() {
+  inRange_ = false;
+  enemyGraphicController_->PlayRunAnimation();
+}
+
+// An attack that a status effect blocks still counts as made.
+void Enemy::RunAttackTimers() {
+  coolDownTimer_ += Time::Delta();
+  if (coolDownTimer_ < EnemyValues.Cooldown) return;
+
+  if (EnemyValues.Burst > 0) {
+    burstDelayTimer_ += Time::Delta();
+    if (burstDelayTimer_ < kBurstDelay) return;
+    burstDelayTimer_ = 0;
+  }
+  Attack();
+  if (++burstCounter_ < EnemyValues.Burst) return;
+  burstCounter_ = 0;
+  coolDownTimer_ = 0;
+}
+
+void Enemy::Attack() {
+  if (!CanAttack()) return;
+  EnemyGraphicController& visuals = *enemyGraphicController_;
+  visuals.PlayAttackAnimation();
+
+  const int points = TruncateToInt(damage);
+  if (!visuals.projectileSpawnPos) {
+    if (enemyListener_) enemyListener_->OnEnemyAttack(this, points);
+    return;
+  }
+
+  const float speed = visuals.projectileType == ProjectileTypes::HAND_GRENADE ? kGrenadeSpeed : kShotSpeed;
+  Projectile& shot = ProjectileManager::instance().SpawnWithTarget(
+      visuals.projectileType, visuals.projectileSpawnPos->position(), playerLine_.ClosestTo(position()), speed);
+  // The shot lands whatever becomes of the shooter, so it carries all that it needs.
+  shot.onDespawn.Subscribe(
+      [listener = enemyListener_, shooter = Ref(this), points] { OnProjectileHit(listener, shooter, points); });
+}
+
+void Enemy::OnProjectileHit(IEnemyListener* listener, Enemy* shooter, int damage) {
+  if (listener) listener->OnEnemyAttack(shooter, damage);
+}
