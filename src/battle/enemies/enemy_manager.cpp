@@ -1,7 +1,7 @@
 // Preparing, spawning and reporting enemies. The spatial queries are in enemy_queries.cpp.
 #include "battle/enemies/enemy_manager.h"
 
-#include "foundation/BUCKETS"
+#include "foundation/assets/buckets.h"
 #include "foundation/text/strings.h"
 
 EnemyManager& EnemyManager::Instance() {

@@ -1,7 +1,7 @@
 #include "battle/enemies/modifiers.h"
 
 #include "battle/weapons/weapon_base.h"
-#include "foundation/VECEXT"
+#include "foundation/helpers/math_tools.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void FrostbiteModifier::Tick(Enemy& target) {
 }
 
 void ElectrifiedModifier::Act(Enemy& target) {
-  const Vec3 previous = std::exchange(offset_, RANDOMVECTOR * kTremble);
+  const Vec3 previous = std::exchange(offset_, MathTools::RandomVector(1, 1, 1) * kTremble);
   target.object().Translate(offset_ - previous);
 }
 

@@ -7,7 +7,7 @@
 
 #include "battle/session/game_session.h"
 #include "engine/core.h"
-#include "foundation/BUCKETS"
+#include "foundation/assets/buckets.h"
 #include "script/balance/balance_table_spec.h"
 
 class GameSessionManager final : public Component {

@@ -1,6 +1,6 @@
 #include "battle/session/map_scene.h"
 
-#include "foundation/OBJEXT"
+#include "foundation/helpers/scene_object_extensions.h"
 
 namespace {
 

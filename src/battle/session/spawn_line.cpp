@@ -1,6 +1,6 @@
 #include "battle/session/spawn_line.h"
 
-#include "foundation/MATHTOOLS"
+#include "foundation/helpers/math_tools.h"
 
 namespace Game {
 

@@ -11,7 +11,7 @@
 #include "engine/core.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
-#include "foundation/BUCKETS"
+#include "foundation/assets/buckets.h"
 
 class VFXPoolObject;
 

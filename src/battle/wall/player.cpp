@@ -42,7 +42,7 @@ void Player::InitInstance() {
 }
 
 void Player::Setup(int startHealth) {
-  Ostrel::PlayerProfile::EnsureInitialized().loadouts->GetActiveLoadout().GetSummary().ForEachStat(
+  Ostrel::PlayerProfile::EnsureInitialized().loadouts->GetActiveLoadout().GetLoadoutSummary().ForEachStat(
       "Wall", [this](const std::string& stat, float value) { ApplyLoadoutStat(stat, value); });
   IsAlive = true;
   Health = StartHealth = startHealth + startHealthBonus;
