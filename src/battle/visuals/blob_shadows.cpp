@@ -7,7 +7,7 @@ namespace {
 
 Mesh ShadowQuad() {
   Mesh quad{.indices = {0, 2, 1, 1, 2, 3}};
-  for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+  for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
     quad.vertices.push_back({.position = {uv.x - 0.5f, 0, uv.y - 0.5f}, .normal = kUp, .uv = uv});
   }
   quad.RecalculateBounds();
