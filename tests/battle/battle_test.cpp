@@ -19,7 +19,8 @@ BattleTest::BattleTest() {
 
 bool BattleTest::TryStartBattle(std::string_view rows) {
   WriteDataFile("Balance/Stages/Stage-001.csv",
-                "WaveNumber,StartTime,Duration,Name,Count,Seed,HealthMultiplier,DamageMultiplier\n" + std::string(rows));
+                "WaveNumber,StartTime,Duration,Name,Count,Seed,HealthMultiplier,DamageMultiplier\n" +
+                    std::string(rows));
   return GameSessionManager::Instance().StartSession(0, 1);
 }
 

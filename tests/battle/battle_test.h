@@ -1,4 +1,5 @@
-// The fixture of the battle's tests: a real battle on the real map, without the menus or the heads-up display.
+// The fixture of the battle's tests: a real battle on the real map, without the menus or the heads-up
+// display.
 #pragma once
 
 #include <string>

@@ -42,7 +42,8 @@ void Enemy::Setup(int waveIndex, Vec3 position, const Game::SpawnLine& playerLin
 
   DamageMultiplier = damageMultiplier;
   HealthMultiplier = healthMultiplier;
-  maxHealth = currentHealth = EnemyValues.Health + EnemyValues.Health * static_cast<float>(healthMultiplier) / 100;
+  maxHealth = currentHealth =
+      EnemyValues.Health + EnemyValues.Health * static_cast<float>(healthMultiplier) / 100;
   damage = static_cast<float>(std::int64_t{EnemyValues.Damage} * damageMultiplier) / 100 +
            static_cast<float>(EnemyValues.Damage);
   coolDownTimer_ = EnemyValues.Cooldown * kFirstAttackHeadStart;
@@ -53,7 +54,8 @@ void Enemy::Setup(int waveIndex, Vec3 position, const Game::SpawnLine& playerLin
   object().SetLocalEulerAngles({enemyGraphicController_->rotXOffset, 0, 0});
 
   rangeMod_ = Random::Range(1.0f, kMaxRangeMod);
-  if (EnemyValues.sprintChance > Random::Value()) sprintDelay_ = Random::Range(kMinSprintDelay, kMaxSprintDelay);
+  if (EnemyValues.sprintChance > Random::Value())
+    sprintDelay_ = Random::Range(kMinSprintDelay, kMaxSprintDelay);
 }
 
 Vec3 Enemy::colliderCenter() const { return physicCollider_ ? physicCollider_->bounds().center : Vec3(0); }
@@ -86,7 +88,8 @@ void Enemy::Move() {
   }
 
   if (distance <= kSprintDistance) CountDownToSprint();
-  if (zigZagDistance > 0 && (pushed || !IsInsideLeftRightFrustum() || !playerLine_.IsInsideArea(position(), 0))) {
+  if (zigZagDistance > 0 &&
+      (pushed || !IsInsideLeftRightFrustum() || !playerLine_.IsInsideArea(position(), 0))) {
     currentMovementDir_ = GetNewZigZagDirection(false);
   }
   object().Translate(currentMovementDir_ * Time::Delta() * EnemyValues.Speed * GetSlowEffect());
@@ -160,11 +163,13 @@ void Enemy::Attack() {
   }
 
   const float speed = visuals.projectileType == ProjectileTypes::HAND_GRENADE ? kGrenadeSpeed : kShotSpeed;
-  Projectile& shot = ProjectileManager::instance().SpawnWithTarget(
-      visuals.projectileType, visuals.projectileSpawnPos->position(), playerLine_.ClosestTo(position()), speed);
+  Projectile& shot = ProjectileManager::instance().SpawnWithTarget(visuals.projectileType,
+                                                                   visuals.projectileSpawnPos->position(),
+                                                                   playerLine_.ClosestTo(position()), speed);
   // The shot lands whatever becomes of the shooter, so it carries all that it needs.
-  shot.onDespawn.Subscribe(
-      [listener = enemyListener_, shooter = Ref(this), points] { OnProjectileHit(listener, shooter, points); });
+  shot.onDespawn.Subscribe([listener = enemyListener_, shooter = Ref(this), points] {
+    OnProjectileHit(listener, shooter, points);
+  });
 }
 
 void Enemy::OnProjectileHit(IEnemyListener* listener, Enemy* shooter, int damage) {

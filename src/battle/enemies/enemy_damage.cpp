@@ -41,7 +41,9 @@ float StrengthOf(const Enemy& enemy) {
 
 }  // namespace
 
-float Enemy::GetResistance(DamageTypes dmgType) const { return DefenceAgainst(dmgType, EnemyValues).resistance / 100; }
+float Enemy::GetResistance(DamageTypes dmgType) const {
+  return DefenceAgainst(dmgType, EnemyValues).resistance / 100;
+}
 
 bool Enemy::IsImmune(DamageTypes dmgType) const { return DefenceAgainst(dmgType, EnemyValues).immune; }
 

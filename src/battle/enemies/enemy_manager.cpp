@@ -52,7 +52,8 @@ EnemyManager::Kind* EnemyManager::FindKind(std::string_view enemyType) {
   const Asset<ObjectTemplate> prefab = FindPrefab(enemyType);
   const auto row = enemyParams_.find(enemyType);
   if (!prefab || row == enemyParams_.end()) {
-    Log::Error("Cannot spawn '{}': it needs {}", enemyType, prefab ? "a row in both enemy tables" : "a template");
+    Log::Error("Cannot spawn '{}': it needs {}", enemyType,
+               prefab ? "a row in both enemy tables" : "a template");
     return nullptr;
   }
   return &kinds_.emplace(enemyType, Kind{prefab, &row->second}).first->second;
@@ -79,8 +80,8 @@ void EnemyManager::PreAllocate(Kind& kind, std::string_view enemyType, int count
   }
 }
 
-Enemy* EnemyManager::SpawnEnemy(std::string_view enemyType, int waveIndex, Vec3 position, int damageMultiplier,
-                                int healthMultiplier) {
+Enemy* EnemyManager::SpawnEnemy(std::string_view enemyType, int waveIndex, Vec3 position,
+                                int damageMultiplier, int healthMultiplier) {
   Kind* kind = FindKind(enemyType);
   if (!kind) return nullptr;
   PreAllocate(*kind, enemyType, kind->spawned + 1);

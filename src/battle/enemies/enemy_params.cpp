@@ -59,7 +59,8 @@ EnemyParams WithResistances(EnemyParams params, const CSV::Row& row) {
 
 EnemyTable ReadEnemyValues() {
   EnemyTable table;
-  for (const CSV::Row& row : ReadRows("Balance/Enemy.Values.csv")) table[row.GetString("Name")] = ValuesOf(row);
+  for (const CSV::Row& row : ReadRows("Balance/Enemy.Values.csv"))
+    table[row.GetString("Name")] = ValuesOf(row);
   return table;
 }
 

@@ -9,8 +9,8 @@ constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 constexpr float kSearchLimit = 1000;
 constexpr float kNoEnemyDistance = 10000;
 
-// A lightning chain's dislike of an enemy next to one that it has hit: from the first figure at no distance down
-// by the second at a whole jump.
+// A lightning chain's dislike of an enemy next to one that it has hit: from the first figure at no distance
+// down by the second at a whole jump.
 constexpr float kChainPenalty = 15;
 constexpr float kChainPenaltyFalloff = 10;
 
@@ -32,7 +32,8 @@ struct EnemySorter {
   }
 };
 
-// Calls `visit` with each enemy of the area and its squared distance from the origin, in the order of the list.
+// Calls `visit` with each enemy of the area and its squared distance from the origin, in the order of the
+// list.
 template <class F>
 void ForEachIn(EnemySpan enemies, const Area& area, F&& visit) {
   const float below = area.range * area.range;
@@ -41,7 +42,8 @@ void ForEachIn(EnemySpan enemies, const Area& area, F&& visit) {
     if (!enemy || !enemy->isAlive() || (area.ignoreFlying && enemy->isFlying())) continue;
     const float squared = SqrLength(enemy->position() - area.origin);
     if (squared <= above || squared >= below) continue;
-    if (std::ranges::find(area.ignoreList, enemy, &Ref<Enemy>::get) == area.ignoreList.end()) visit(*enemy, squared);
+    if (std::ranges::find(area.ignoreList, enemy, &Ref<Enemy>::get) == area.ignoreList.end())
+      visit(*enemy, squared);
   }
 }
 
@@ -80,7 +82,8 @@ class CrowdCounter {
     const auto first = std::ranges::lower_bound(positions_, center.z - std::abs(radius), {}, AlongLane);
     const auto last = std::ranges::upper_bound(positions_, center.z + std::abs(radius), {}, AlongLane);
     int count = 0;
-    for (auto position = first; position < last; ++position) count += SqrLength(*position - center) < radius * radius;
+    for (auto position = first; position < last; ++position)
+      count += SqrLength(*position - center) < radius * radius;
     return count;
   }
 
@@ -92,7 +95,8 @@ class CrowdCounter {
 
 }  // namespace
 
-Enemy* EnemyManager::FindClosestEnemyInRange(Vec3 origin, float range, float minRange, bool ignoreFlying) const {
+Enemy* EnemyManager::FindClosestEnemyInRange(Vec3 origin, float range, float minRange,
+                                             bool ignoreFlying) const {
   return ClosestIn(enemyList_, {origin, range, minRange, {}, ignoreFlying});
 }
 

@@ -28,7 +28,9 @@ class DropManager final : public Component, public Game::IStageListener {
 
   // Plans the drops, and listens to the stage from here on.
   void Init(Game::Stage& stage);
-  StageEconomy::Drop GetCurrentDrop(int stageNumber) const { return StageEconomy::GetDropsForStage(stageNumber); }
+  StageEconomy::Drop GetCurrentDrop(int stageNumber) const {
+    return StageEconomy::GetDropsForStage(stageNumber);
+  }
 
   void OnWaveDefeated(int waveIndex) override;
   void OnAllWavesDefeated() override { earnedDrops = maxDrops; }

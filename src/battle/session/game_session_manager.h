@@ -19,8 +19,9 @@ class GameSessionManager final : public Component {
 
   // What the scripted engine loads, and the columns of its balance tables.
   static constexpr std::array ZamberFiles{
-      "Behaviour/Enemies/Enemies.zamber", "Behaviour/Enemies/Attacks.zamber",   "Behaviour/Player/Attacks.zamber",
-      "Behaviour/Player/Weapons.zamber",  "Behaviour/Player/Explosions.zamber", "Behaviour/Player/Lingering.zamber"};
+      "Behaviour/Enemies/Enemies.zamber",   "Behaviour/Enemies/Attacks.zamber",
+      "Behaviour/Player/Attacks.zamber",    "Behaviour/Player/Weapons.zamber",
+      "Behaviour/Player/Explosions.zamber", "Behaviour/Player/Lingering.zamber"};
   static constexpr std::array BalanceSourceCsvs{"Balance/Enemy.Values.csv"};
   static constexpr std::array BalanceModifierCsvs{"Balance/Weapon.Modifiers.csv"};
   static Game::Balance::Config MakeBalanceCSVConfig();

@@ -1,4 +1,5 @@
-// The map's own knowledge: where the wall stands, where enemies appear, and the floor that their shadows lie on.
+// The map's own knowledge: where the wall stands, where enemies appear, and the floor that their shadows lie
+// on.
 #pragma once
 
 #include <optional>

@@ -87,7 +87,8 @@ void Session::End() {
 
 void Session::Spawn(std::string_view name, int waveIndex, Vec3 position, int damageMultiplier,
                     int healthMultiplier) {
-  Enemy* enemy = EnemyManager::Instance().SpawnEnemy(name, waveIndex, position, damageMultiplier, healthMultiplier);
+  Enemy* enemy =
+      EnemyManager::Instance().SpawnEnemy(name, waveIndex, position, damageMultiplier, healthMultiplier);
   if (enemy) OnEnemySpawned(*enemy);
 }
 
@@ -105,7 +106,8 @@ void Session::OnEnemyDied(Enemy& enemy) {
 
 void Session::SpawnChildrenOf(const Enemy& enemy) {
   for (int i = 0; i < enemy.EnemyValues.SpawnOnDeathCount; ++i) {
-    const Vec2 offset = Normalized(Random::Shared().InsideUnitCircle()) * Length(enemy.colliderSize()) * kChildSpread;
+    const Vec2 offset =
+        Normalized(Random::Shared().InsideUnitCircle()) * Length(enemy.colliderSize()) * kChildSpread;
     Spawn(enemy.EnemyValues.SpawnsOnDeath, enemy.WaveIndex, enemy.position() + Vec3(offset.x, 0, offset.y),
           enemy.DamageMultiplier, enemy.HealthMultiplier);
   }

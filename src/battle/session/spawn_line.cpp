@@ -4,7 +4,9 @@
 
 namespace Game {
 
-Vec3 SpawnLine::ClosestTo(Vec3 pos) const { return MathTools::GetClosestPointOnLineSegment(Start, End(), pos); }
+Vec3 SpawnLine::ClosestTo(Vec3 pos) const {
+  return MathTools::GetClosestPointOnLineSegment(Start, End(), pos);
+}
 
 float SpawnLine::DistanceTo(Vec3 position) const { return MathTools::DistanceToLine(Start, End(), position); }
 

@@ -17,8 +17,8 @@ class Session;
 
 class Stage final : public Tracked {
  public:
-  // Null, with an error, for an absent or empty sheet, and for one that names an enemy which has no row in the
-  // values table or whose children have children. `session` is the clock.
+  // Null, with an error, for an absent or empty sheet, and for one that names an enemy which has no row in
+  // the values table or whose children have children. `session` is the clock.
   static std::unique_ptr<Stage> Create(int stageNumber, const CSV::Sheet* data, const Game::Session& session,
                                        const Game::SpawnLine& spawnLine);
 

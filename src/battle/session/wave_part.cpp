@@ -13,7 +13,8 @@ std::weak_ordering CompareTimes(float a, float b) {
 
 }  // namespace
 
-WavePart::WavePart(int waveId, float startTime, float duration, std::string enemyType, int enemyCount, int seed)
+WavePart::WavePart(int waveId, float startTime, float duration, std::string enemyType, int enemyCount,
+                   int seed)
     : StartTime(startTime),
       Duration(duration),
       EnemyName(std::move(enemyType)),

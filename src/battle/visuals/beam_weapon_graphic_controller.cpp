@@ -26,7 +26,8 @@ std::vector<Vec3> PathThrough(Vec3 startPoint, std::span<const Ref<Enemy>> targe
 
 }  // namespace
 
-void BeamWeaponGraphicController::Activate(float duration, Vec3 startPoint, std::span<const Ref<Enemy>> targets) {
+void BeamWeaponGraphicController::Activate(float duration, Vec3 startPoint,
+                                           std::span<const Ref<Enemy>> targets) {
   if (targets.empty()) return;
   object().SetActive(true);
   lifeTimer_ = duration;

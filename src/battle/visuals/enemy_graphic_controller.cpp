@@ -16,7 +16,8 @@ void EnemyGraphicController::OnEnemySpawn(Enemy& enemy) {
   enemy_ = enemy;
   animator_ = object().Get<Animator>();
   for (const auto& flash : muzzleFlashes) {
-    for (ParticleSystem* emitter : flash->GetAllInChildren<ParticleSystem>()) flashEmitters_.emplace_back(emitter);
+    for (ParticleSystem* emitter : flash->GetAllInChildren<ParticleSystem>())
+      flashEmitters_.emplace_back(emitter);
   }
   ResetVisuals();
 
@@ -114,7 +115,8 @@ void EnemyGraphicController::StatusVFXTick() {
 
   const std::vector<std::string_view> wanted = enemy_->GetStatusEffecVFXList();
   for (auto& [identifier, visual] : statusVFXObjects_) {
-    if (visual && std::ranges::find(wanted, identifier) == wanted.end()) std::exchange(visual, {})->ReturnToPool();
+    if (visual && std::ranges::find(wanted, identifier) == wanted.end())
+      std::exchange(visual, {})->ReturnToPool();
   }
   for (const std::string_view identifier : wanted) {
     Ref<VFXPoolObject>& visual = statusVFXObjects_[identifier];
@@ -123,7 +125,8 @@ void EnemyGraphicController::StatusVFXTick() {
 }
 
 Ref<VFXPoolObject> EnemyGraphicController::SpawnStatusVFX(std::string_view identifier) {
-  const Asset<ObjectTemplate> prefab = statusVFXBucket_ ? statusVFXBucket_->Get(identifier, nullptr) : nullptr;
+  const Asset<ObjectTemplate> prefab =
+      statusVFXBucket_ ? statusVFXBucket_->Get(identifier, nullptr) : nullptr;
   if (!prefab) return nullptr;
 
   VFXPoolObject& visual = VFXPool::instance().GetObject(prefab);

@@ -7,8 +7,8 @@
 #include "engine/core.h"
 #include "engine/render/renderer.h"
 
-// The models are the mesh renderers at and below the object's first child, the most damaged first. The animator
-// on the same object has the trigger "TakeDamage".
+// The models are the mesh renderers at and below the object's first child, the most damaged first. The
+// animator on the same object has the trigger "TakeDamage".
 class WallGraphicController final : public Component {
  public:
   void Init(int playerStartHealth);

@@ -22,7 +22,9 @@ bool Spend(int& charges) {
 
 }  // namespace
 
-void PlayWallHitSound() { PlaySoundFX(Random::Value() < 0.5f ? "WallHit01" : "WallHit02", nullptr, kWallHitVolume); }
+void PlayWallHitSound() {
+  PlaySoundFX(Random::Value() < 0.5f ? "WallHit01" : "WallHit02", nullptr, kWallHitVolume);
+}
 
 Player& Player::Instance() {
   if (!InstanceOf<Player>()) InitInstance();
@@ -62,7 +64,8 @@ void Player::ApplyLoadoutStat(std::string_view stat, float value) {
 }
 
 void Player::ReduceHealth(int amount, Enemy* attacker) {
-  if (Spend(reflectAttacks) && attacker) attacker->TakeDamage(static_cast<float>(amount), 1, DamageTypes::REFLECT);
+  if (Spend(reflectAttacks) && attacker)
+    attacker->TakeDamage(static_cast<float>(amount), 1, DamageTypes::REFLECT);
   if (Spend(immuneAttacks) || immunityIsActivated_) return;
   amount -= damageReduction;
   if (amount <= 0 || !IsAlive) return;
@@ -97,7 +100,9 @@ void Player::GainHealth(int amount) {
   if (Listener) Listener->OnPlayerHealthChanged(Health);
 }
 
-void Player::HealShare(float fraction) { GainHealth(TruncateToInt(fraction * static_cast<float>(StartHealth))); }
+void Player::HealShare(float fraction) {
+  GainHealth(TruncateToInt(fraction * static_cast<float>(StartHealth)));
+}
 
 void Player::ApplyIngameBuff(const WeaponBuff& buff) {
   if (buff.stat == "heal_amount") HealShare(buff.value / 100);

@@ -11,7 +11,8 @@ namespace {
 using Ostrel::Utils::PrefabBucket;
 
 Asset<ObjectTemplate> Particles(const std::string& name, ParticleEffect effect) {
-  return MakeTemplate(name, [asset = MakeAsset(std::move(effect))](SceneObject& root) { root.Add<ParticleSystem>(asset); });
+  return MakeTemplate(
+      name, [asset = MakeAsset(std::move(effect))](SceneObject& root) { root.Add<ParticleSystem>(asset); });
 }
 
 void BuildEnemy(SceneObject& root, const EnemyKind& kind, const Asset<ObjectTemplate>& deathFX) {
@@ -22,8 +23,9 @@ void BuildEnemy(SceneObject& root, const EnemyKind& kind, const Asset<ObjectTemp
 
   SceneObject& model = root.AddChild("Model");
   model.SetLocalPosition({0, kind.altitude, 0});
-  const auto box = Resources::Cached(fmt::format("Enemies/{}/Box", kind.name),
-                                     [&] { return MeshBuilder().Box(kind.size, Color::Hex(0xb0443c)).Build(); });
+  const auto box = Resources::Cached(fmt::format("Enemies/{}/Box", kind.name), [&] {
+    return MeshBuilder().Box(kind.size, Color::Hex(0xb0443c)).Build();
+  });
   SceneObject& muzzle = model.AddChild("Muzzle");
   muzzle.SetLocalPosition({0, 0, kind.size.z / 2});
   muzzle.Add<ParticleSystem>(

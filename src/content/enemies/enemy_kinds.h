@@ -10,8 +10,8 @@
 namespace Content {
 
 struct EnemyKind {
-  std::string_view name;  // the type key without "Enemy."
-  Vec3 size;              // of the collider, which is centred on the line that shots fly along
+  std::string_view name;                // the type key without "Enemy."
+  Vec3 size;                            // of the collider, which is centred on the line that shots fly along
   std::optional<ProjectileTypes> shot;  // none attacks in melee
   float zigZagAngle = 0;
   float altitude = 0;  // of the model alone
@@ -24,7 +24,11 @@ inline constexpr EnemyKind kEnemyKinds[] = {
     {.name = "Runner", .size = {0.6f, 1, 0.9f}},
     {.name = "Mite", .size = {0.55f, 1, 0.55f}},
     {.name = "Gunner", .size = {0.8f, 1, 0.8f}, .shot = ProjectileTypes::RPG},
-    {.name = "Drone", .size = {0.9f, 1, 0.9f}, .shot = ProjectileTypes::RPG, .zigZagAngle = 35, .altitude = 1.1f},
+    {.name = "Drone",
+     .size = {0.9f, 1, 0.9f},
+     .shot = ProjectileTypes::RPG,
+     .zigZagAngle = 35,
+     .altitude = 1.1f},
     {.name = "Shieldbearer", .size = {1.2f, 1, 0.8f}},
     {.name = "Grenadier", .size = {0.9f, 1, 0.9f}, .shot = ProjectileTypes::HAND_GRENADE},
     {.name = "Splitter", .size = {1.1f, 1, 1.1f}},

@@ -22,7 +22,8 @@ SceneObject& AddWall(SceneObject& map) {
   SceneObject& stages = wall.AddChild("Stages");
   for (int stage = 1; stage <= kDamageStages; ++stage) {
     const float height = 0.3f * static_cast<float>(stage);
-    AddBox(stages.AddChild(fmt::format("Stage{}", stage)), {10, height, 1}, {0, height / 2, 0}, Color::Hex(0x8892a6));
+    AddBox(stages.AddChild(fmt::format("Stage{}", stage)), {10, height, 1}, {0, height / 2, 0},
+           Color::Hex(0x8892a6));
   }
   wall.Add<WallGraphicController>();
   return wall;
