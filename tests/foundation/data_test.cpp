@@ -54,10 +54,12 @@ TEST_F(DataTest, RelativePathsAreReadFromTheDataFolder) {
   EXPECT_FALSE(TextAssetFile("Sample/b.txt").IsOpen());
   EXPECT_TRUE(CSV::IO::Read(TextAssetFile("Nowhere/b.txt")).IsEmpty());
   EXPECT_FALSE(TextAssetFile("Sample").IsOpen());
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre("TextAssetReader could not open b.txt\n  Provided path: 'Sample/b.txt'\n  Searched in:\n    '" +
-                              root.string() + "'\n  Reason:\n    The specified file does not exist.",
-                          EndsWith("The path contains a directory that does not exist."), HasSubstr("Sample")));
+  EXPECT_THAT(
+      TakeErrors(),
+      ElementsAre(
+          "TextAssetReader could not open b.txt\n  Provided path: 'Sample/b.txt'\n  Searched in:\n    '" +
+              root.string() + "'\n  Reason:\n    The specified file does not exist.",
+          EndsWith("The path contains a directory that does not exist."), HasSubstr("Sample")));
 }
 
 TEST_F(DataTest, ASavePathThatHoldsTheDataFoldersNameIsNotCut) {
@@ -81,8 +83,10 @@ TEST(SheetDialect, SplitsFields) {
 }
 
 TEST_F(DataTest, CellsOfAnotherTypeGiveTheDefault) {
-  const CSV::Row row = SheetOf("empty,comma,half,whole,exp,flag,one,one\n,\"1,5\",.5,-5.0,1e5,Yes,2,1").GetRow(0);
-  for (const char* key : {"empty", "comma", "half", "exp", "flag", "absent"}) EXPECT_EQ(row.GetInt(key, 9), 9) << key;
+  const CSV::Row row =
+      SheetOf("empty,comma,half,whole,exp,flag,one,one\n,\"1,5\",.5,-5.0,1e5,Yes,2,1").GetRow(0);
+  for (const char* key : {"empty", "comma", "half", "exp", "flag", "absent"})
+    EXPECT_EQ(row.GetInt(key, 9), 9) << key;
   EXPECT_EQ(row.GetInt(" whole ", 9), -5);
   EXPECT_EQ(row.GetFloat("half", 9), 0.5f);
   EXPECT_EQ(row.GetFloat("exp", 9), 9);
@@ -114,14 +118,15 @@ TEST_F(DataTest, RaggedSheetsAreReportedAndStillRead) {
   EXPECT_EQ(sheet.GetRow(2)["Column01"].Type, CSV::CellType::None);
   EXPECT_EQ(sheet.Get("hp", 0).Type, CSV::CellType::None);
   EXPECT_EQ(sheet.ToString(), "id  Column01  \n1   22        \n              \n3             \n");
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre(AllOf(StartsWith("Sheet.Check: "), EndsWith("file.txt:2\n  line has 1 fields, expected 2.")),
-                          "Sheet.Get: no column 'hp'"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("Sheet.Check: "),
+                                              EndsWith("file.txt:2\n  line has 1 fields, expected 2.")),
+                                        "Sheet.Get: no column 'hp'"));
 }
 
-TEST(SmallJson, ReadsItsSubset) {
-  const JSON::Value value = JSON::Parser::Parse(
-      R"( {"s": "a\b", "n": 2.75, "at": {"X": 1, "Z": 3} "list": [1 2, 3, TRUE, null,]} ignored)");
+TEST_F(DataTest, TheSmallJsonReaderTakesItsSubset) {
+  const JSON::Value value = JSON::Value::Load(
+      FileOf(R"( {"s": "a\b", "n": 2.75, "at": {"X": 1, "Z": 3} "list": [1 2, 3, TRUE, null,]} ignored)")
+          .Path);
   EXPECT_EQ(value.ToString(), R"({"s":"a\b","n":2.75,"at":{"X":1,"Z":3},"list":[1,2,3,True,False]})");
   EXPECT_TRUE(value["list"].IsVector3());
   EXPECT_FALSE(value["at"].IsVector3());
@@ -149,13 +154,16 @@ TEST(SmallJson, SaysWhyItFails) {
       {std::string(100000, '['), "Nested more than 200 levels deep"},
   };
   for (const auto& c : cases) {
-    EXPECT_THAT([&] { JSON::Parser::Parse(c.first); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(c.second)));
+    EXPECT_THAT([&] { JSON::Parser::Parse(c.first); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq(c.second)));
   }
 }
 
 TEST_F(DataTest, ArbitraryBytesEndInAValueOrAClearError) {
-  const std::string_view pieces[] = {"{", "}",  "[", "]",    "\"", "\"k\":", ",",    "\n",       "\r",       " ",
-                                     "#", "-", ".", "7",    "no", "99999999999", "\xC3", "\xFF\xFE", "\xFE\xFF", "\0\0"sv};
+  const std::string_view pieces[] = {"{",  "}",           "[",    "]",        "\"",       "\"k\":", ",",
+                                     "\n", "\r",          " ",    "#",        "-",        ".",      "7",
+                                     "no", "99999999999", "\xC3", "\xFF\xFE", "\xFE\xFF", "\0\0"sv};
+  TextAssetFile file = FileOf("");
   RandomGenerator random(7);
   int parsed = 0;
   for (int round = 0; round < 1500; ++round) {
@@ -165,7 +173,8 @@ TEST_F(DataTest, ArbitraryBytesEndInAValueOrAClearError) {
       bytes += pick < 0 ? std::string(1, static_cast<char>(random.Next())) : std::string(pieces[pick]);
     }
 
-    const CSV::Sheet sheet = SheetOf(bytes);
+    file.Reader = TextReader(DecodeTextFile(bytes));
+    const CSV::Sheet sheet = CSV::IO::Read(file);
     const std::string table = sheet.ToString();
     ASSERT_EQ(EncodeUtf8(DecodeUtf8(table)), table);
     for (const CSV::Row& row : sheet.GetRows()) {
@@ -175,7 +184,7 @@ TEST_F(DataTest, ArbitraryBytesEndInAValueOrAClearError) {
       }
     }
     try {
-      parsed += !JSON::Value::Load(saveFolder() / "file.txt").ToString().empty();
+      parsed += !JSON::Parser::Parse(bytes).ToString().empty();
     } catch (const JSON::ParseError&) {
     } catch (const FormatError&) {
     }

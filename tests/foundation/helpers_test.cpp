@@ -45,7 +45,9 @@ TEST_F(HelpersTest, SearchesDifferInWhetherTheyTestTheirStart) {
 }
 
 TEST_F(HelpersTest, Geometry) {
-  const auto closest = [](Vec3 point) { return MathTools::GetClosestPointOnLineSegment({}, {10, 0, 0}, point); };
+  const auto closest = [](Vec3 point) {
+    return MathTools::GetClosestPointOnLineSegment({}, {10, 0, 0}, point);
+  };
   EXPECT_THAT(closest({4, 3, 7}), IsNear(Vec3(4, 0, 0)));
   EXPECT_EQ(closest({-2, 0, 0}), Vec3());
   EXPECT_EQ(closest({12, 1, 1}), Vec3(10, 0, 0));
@@ -108,8 +110,11 @@ TEST_F(HelpersTest, TheTimeThatIsLeftDecidesHowAWaitEnds) {
     float limit;
     int checks;
     CbCode code;
-  } cases[] = {{1, 5, 1, CbCode::DONE}, {4, 0.35f, 4, CbCode::DONE}, {5, 0.35f, 5, CbCode::TIMEOUT},
-               {99, 0.35f, 5, CbCode::TIMEOUT}, {1, 0, 1, CbCode::TIMEOUT}};
+  } cases[] = {{1, 5, 1, CbCode::DONE},
+               {4, 0.35f, 4, CbCode::DONE},
+               {5, 0.35f, 5, CbCode::TIMEOUT},
+               {99, 0.35f, 5, CbCode::TIMEOUT},
+               {1, 0, 1, CbCode::TIMEOUT}};
   for (const auto& c : cases) {
     int checks = 0;
     std::vector<CbCode> codes;

@@ -61,7 +61,8 @@ class LayersTest : public WorldTest {
   }
 
   void LoadBoth() {
-    for (const char* name : {"Screens", "Dialogs"}) UIController::LoadUIScene(name, UIController::LoadMode::Synchronous);
+    for (const char* name : {"Screens", "Dialogs"})
+      UIController::LoadUIScene(name, UIController::LoadMode::Synchronous);
     RunFrames();
     TakeNotes();
   }
@@ -87,7 +88,8 @@ TEST_F(LayersTest, AModalTakesAllTapsUntilItsButtonClosesIt) {
   UIStateButton& open = AddButton(*UIController::GetLayer("main"), 200);
   UIStateButton& yes = AddButton(*UIController::GetModal("ask"), -200);
   open.onClick.Subscribe([] {
-    UIController::ShowModal("ask", {}, [](ModalResult result) { Note(result == ModalResult::Yes ? "yes" : "no"); });
+    UIController::ShowModal("ask", {},
+                            [](ModalResult result) { Note(result == ModalResult::Yes ? "yes" : "no"); });
   });
   yes.onClick.Subscribe([] { UIController::CloseModal(ModalResult::Yes); });
 
@@ -101,8 +103,10 @@ TEST_F(LayersTest, AModalTakesAllTapsUntilItsButtonClosesIt) {
 
 TEST_F(LayersTest, ClosingTheTopModalBringsBackTheOneBelow) {
   LoadBoth();
-  UIController::GetModal("ask")->onContent.Subscribe([](const std::any& c) { Note(std::any_cast<const char*>(c)); });
-  UIController::ShowModal("ask", "lower", [](ModalResult, const std::any& data) { Note(std::any_cast<const char*>(data)); });
+  UIController::GetModal("ask")->onContent.Subscribe(
+      [](const std::any& c) { Note(std::any_cast<const char*>(c)); });
+  UIController::ShowModal("ask", "lower",
+                          [](ModalResult, const std::any& data) { Note(std::any_cast<const char*>(data)); });
   UIController::ShowModal("ask", "upper", [](ModalResult) { Note("upper closed"); });
   UIController::ShowModal("tell");
   TakeNotes();
@@ -124,8 +128,9 @@ TEST_F(LayersTest, KeysGoToModalsFirstUntilTheyAreConsumed) {
   EXPECT_THAT(TakeNotes(), ElementsAre("tell appears", "tell back", "main back"));
 
   UIController::GetTopModalLayer()->object().Get<Witness>()->takesBack = true;
-  Input::PressKey(Key::Menu);
   PressBack();
+  Input::PressKey(Key::Menu);
+  RunFrames();
   EXPECT_THAT(TakeNotes(), ElementsAre("tell back", "tell menu", "main menu"));
 }
 

@@ -34,7 +34,8 @@ class WidgetTest : public WorldTest {
   static std::string Shown(SceneObject& parent) {
     std::vector<std::string> names;
     for (const SceneObject* child : parent.children()) {
-      if (child->activeSelf() && child->localScale().x > 0 && child->name != "content") names.push_back(child->name);
+      if (child->activeSelf() && child->localScale().x > 0 && child->name != "content")
+        names.push_back(child->name);
     }
     return Join(names, "+");
   }
