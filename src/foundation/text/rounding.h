@@ -21,6 +21,10 @@ Float RoundHalfEven(Float value) {
   return std::nearbyint(value);
 }
 
+// Both stop at the ends of the range instead of wrapping.
+constexpr int SaturatingAdd(int a, int b) { return TruncateToInt(static_cast<double>(a) + b); }
+constexpr int SaturatingSubtract(int a, int b) { return TruncateToInt(static_cast<double>(a) - b); }
+
 inline int RoundToInt(double value) { return TruncateToInt(RoundHalfEven(value)); }
 inline int FloorToInt(double value) { return TruncateToInt(std::floor(value)); }
 inline int CeilToInt(double value) { return TruncateToInt(std::ceil(value)); }

@@ -3,12 +3,17 @@
 
 #include <array>
 
+#include "engine/core/random.h"
+#include "foundation/text/enum_names.h"
+
 namespace Ostrel {
 
 enum class ItemType { STAR, GEAR, WEAPON };
+ENUM_NAMES(ItemType, STAR, GEAR, WEAPON);
 
 // ANY marks a kind of star that fits every slot, and NONE an item that is not worn.
 enum class LoadoutSlotType { HAT, VEST, BOOTS, RADIO, POUCHES, DOGTAGS, NUM_SLOTS, ANY, NONE };
+ENUM_NAMES(LoadoutSlotType, HAT, VEST, BOOTS, RADIO, POUCHES, DOGTAGS, NUM_SLOTS, ANY, NONE);
 
 inline constexpr std::array kWearableSlots = {LoadoutSlotType::HAT,     LoadoutSlotType::VEST,
                                               LoadoutSlotType::BOOTS,   LoadoutSlotType::RADIO,
@@ -16,6 +21,8 @@ inline constexpr std::array kWearableSlots = {LoadoutSlotType::HAT,     LoadoutS
 
 inline constexpr int kMaxStarRank = 7;
 
-LoadoutSlotType RandomWearableSlot();
+inline LoadoutSlotType RandomWearableSlot() {
+  return kWearableSlots[Random::Range(0, static_cast<int>(kWearableSlots.size()))];
+}
 
 }  // namespace Ostrel

@@ -15,6 +15,12 @@
 
 namespace Ostrel {
 
+// The inventory's file: the valid items, then those that were set aside.
+struct InventorySaveData {
+  std::string gameVersion;
+  std::vector<ItemPtr> items;
+};
+
 class PlayerInventory : public Tracked, public Game::Balance::IBalanceProvider {
  public:
   static constexpr std::string_view inventorySavePath = "/inventory.save";
@@ -67,7 +73,7 @@ class PlayerInventory : public Tracked, public Game::Balance::IBalanceProvider {
   bool Remove(std::string_view uid);
   void MarkChanged(bool saveInstantly);
   void GrantWeapon(const LibraryWeapon& weapon);
-  void WithdrawWeapon(const ItemPtr& item);
+  void WithdrawWeapon(ItemPtr item);
 };
 
 }  // namespace Ostrel

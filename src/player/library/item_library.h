@@ -1,7 +1,6 @@
 // The read-only catalogue of everything the player can own, built from the inventory sheets.
 #pragma once
 
-#include <algorithm>
 #include <concepts>
 #include <string_view>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "player/library/library_weapon.h"
 #include "player/library/price.h"
 #include "player/library/weapon_milestones.h"
+#include "player/lookup.h"
 
 namespace Ostrel {
 
@@ -30,9 +30,7 @@ class ItemLibrary {
   // T is LibraryStar, LibraryGear or LibraryWeapon.
   template <class T>
   const T* GetLibraryItem(std::string_view itemID) const {
-    const std::vector<T>& list = ListOf<T>();
-    const auto found = std::ranges::find(list, itemID, &T::ID);
-    return found != list.end() ? &*found : nullptr;
+    return FindBy(ListOf<T>(), &T::ID, itemID);
   }
 
   // Logs an error when there is no such price.

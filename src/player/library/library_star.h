@@ -24,7 +24,7 @@ struct LibraryStar : LibraryItem {
     RankValues Clone() const { return *this; }
     int numValues() const { return static_cast<int>(values.size()); }
     // `description` with "{0}", "{1}"... replaced by the rounded values.
-    std::string Describe(std::string description) const;
+    std::string Describe(std::string_view description) const;
 
     std::vector<float> values;
   };

@@ -1,14 +1,64 @@
-// How a record of the player's state is kept in a file of the save folder.
+// How a record of the player's state is kept in a file of the save folder, and recovered when that is
+// damaged.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/core/platform.h"
+#include "engine/storage/durable_file.h"
+#include "player/save/save_format.h"
 
 namespace Ostrel {
 
 // The version stamp of a record that has never been saved.
 inline constexpr std::string_view kVersionNotSet = "not set";
+
+// Every failure is logged, and none stops the game.
+class SaveFile {
+ public:
+  // `name` is appended to the save folder's path, as in "/wallet.save".
+  explicit SaveFile(std::string_view name);
+
+  // None when the record has to be made new. A damaged file is kept aside and its backup is loaded. So is the
+  // backup of a file that cannot be opened, and since that file may be whole, nothing is saved over it.
+  template <class Record>
+  std::unique_ptr<Record> Load() const {
+    std::unique_ptr<Record> record;
+    Read([&](std::string_view text) {
+      record = std::make_unique<Record>();
+      const SaveFormat::ReadResult result = SaveFormat::Read(text, *record);
+      if (result != SaveFormat::ReadResult::Read) record.reset();
+      return result != SaveFormat::ReadResult::Malformed;
+    });
+    return record;
+  }
+
+  template <class Record>
+  std::unique_ptr<Record> LoadOrMakeNew() const {
+    std::unique_ptr<Record> record = Load<Record>();
+    return record ? std::move(record) : std::make_unique<Record>();
+  }
+
+  // Stamps the record with the app's version first.
+  template <class Record>
+  void Save(Record& record) const {
+    record.gameVersion = App::platform().appVersion;
+    Write(SaveFormat::Write(record));
+  }
+
+  void Delete() const;
+
+ private:
+  // False for a text that is damaged.
+  using Parser = std::function<bool(std::string_view text)>;
+
+  void Read(const Parser& parse) const;
+  void Recover(const Parser& parse) const;
+  void Write(std::string_view text) const;
+
+  DurableFile file_;
+};
 
 }  // namespace Ostrel

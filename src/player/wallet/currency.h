@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/text/enum_names.h"
+
 namespace Ostrel {
 
 enum class CurrencyTypes {
@@ -21,6 +23,8 @@ enum class CurrencyTypes {
   QF_CONSUMABLE,
   UNKNOWN,
 };
+ENUM_NAMES(CurrencyTypes, GOLD, PLATINUM, TECH, STAMINA, COMMAND_POINTS, CRYSTALS, MATERIALS, BLUEPRINTS,
+           ENERGY, EXPERIENCE, STARS, QF_CONSUMABLE, UNKNOWN);
 
 struct Currency {
   Currency() = default;

@@ -20,8 +20,7 @@ class PlayerWallet : public Tracked {
  public:
   static constexpr std::string_view walletSavePath = "/wallet.save";
 
-  PlayerWallet();
-
+  // Also starts the regeneration tick.
   static std::unique_ptr<PlayerWallet> Load();
   void Save();
   static void DeleteLocalFiles();
@@ -53,6 +52,9 @@ class PlayerWallet : public Tracked {
   Event<> onWalletDidChange;
   // Every tick, for each regenerating currency below its maximum: the time to its next unit, ready to show.
   Event<const CurrencyInfo&, const std::string&> onRegenTimer;
+  // What analytics is told of: every spending, and every gain but the first of its currency.
+  Event<const Currency&> onEarned;
+  Event<const Currency&> onSpent;
 
  private:
   void Regenerate(const CurrencyInfo& info);

@@ -1,0 +1,51 @@
+// A file that is replaced as a whole, so that a crash or a full disk leaves either its old or its new
+// contents.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+inline namespace Engine {
+
+// The version before the last write is kept beside it as a backup. Once written, the file is never missing.
+class DurableFile {
+ public:
+  enum class Step { WriteTemporary, SyncTemporary, StageBackup, ReplaceBackup, ReplaceFile, SyncFolder };
+  static constexpr std::array kWriteSteps = {Step::WriteTemporary, Step::SyncTemporary, Step::StageBackup,
+                                             Step::ReplaceBackup,  Step::ReplaceFile,   Step::SyncFolder};
+
+  explicit DurableFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path backupPath() const { return Sibling(".bak"); }
+
+  // Performs kWriteSteps, up to the first that fails.
+  std::error_code Write(std::string_view bytes) const;
+  // One step on its own, which lets a test cut a write short anywhere.
+  std::error_code Perform(Step step, std::string_view bytes) const;
+
+  // For a damaged file: keeps it under a name that nothing else has, NAME.damaged or NAME.damaged-2 and so
+  // on.
+  std::error_code KeepAside() const;
+  // Replaces a damaged file without making it the backup.
+  std::error_code Restore(std::string_view bytes) const;
+  // Deletes the file and its backup; what was kept aside stays.
+  std::error_code Delete() const;
+
+ private:
+  std::filesystem::path Sibling(std::string_view suffix) const {
+    return std::filesystem::path(path_) += suffix;
+  }
+  std::filesystem::path temporaryPath() const { return Sibling(".tmp"); }
+  std::filesystem::path stagedBackupPath() const { return Sibling(".bak.tmp"); }
+
+  std::filesystem::path path_;
+};
+
+// False only when there is certainly nothing of that name: what cannot be examined may well exist.
+bool MayExist(const std::filesystem::path& path);
+
+}  // namespace Engine

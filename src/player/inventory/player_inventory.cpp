@@ -1,0 +1,198 @@
+#include "player/inventory/player_inventory.h"
+
+#include <ranges>
+
+#include "foundation/helpers/list_extensions.h"
+#include "foundation/text.h"
+#include "player/profile/player_profile.h"
+
+namespace Ostrel {
+namespace {
+
+template <class Predicate>
+ItemPtr FindItem(const std::vector<ItemPtr>& items, Predicate matches) {
+  const auto found = std::ranges::find_if(items, [&](const ItemPtr& item) { return matches(*item); });
+  return found != items.end() ? *found : nullptr;
+}
+
+ItemPtr FindWeapon(const std::vector<ItemPtr>& items, std::string_view weaponID) {
+  return FindItem(items, [&](const InventoryItem& item) {
+    return item.itemType == ItemType::WEAPON && item.libraryID == weaponID;
+  });
+}
+
+const LibraryGear* GearOf(const InventoryItem& item) {
+  return item.itemType == ItemType::GEAR ? item.GetLibraryItem<LibraryGear>() : nullptr;
+}
+
+bool LacksLibraryEntry(const InventoryItem& item) {
+  switch (item.itemType) {
+    case ItemType::STAR: return !item.GetLibraryItem<LibraryStar>();
+    case ItemType::GEAR: return !item.GetLibraryItem<LibraryGear>();
+    case ItemType::WEAPON: return !item.GetLibraryItem<LibraryWeapon>();
+  }
+  return false;
+}
+
+}  // namespace
+
+void PlayerInventory::Load() {
+  items = SaveFile(inventorySavePath).LoadOrMakeNew<InventorySaveData>()->items;
+  invalidItems.clear();
+  needSave = items.empty();
+
+  ValidateAllItems();
+  for (const LoadoutSlotType slot : kWearableSlots) EnsureGearItem(slot);
+  EnsureExistanceOfUnlockedWeapons();
+  PlayerProfile::instance().OnLevelUp.Subscribe(*this, &PlayerInventory::EnsureExistanceOfUnlockedWeapons);
+}
+
+void PlayerInventory::Save() {
+  InventorySaveData data{.items = items};
+  data.items.insert(data.items.end(), invalidItems.begin(), invalidItems.end());
+  SaveFile(inventorySavePath).Save(data);
+  needSave = false;
+}
+
+void PlayerInventory::DeleteLocalFiles() { SaveFile(inventorySavePath).Delete(); }
+
+void PlayerInventory::ReceiveItem(ItemPtr newItem, bool saveInstantly) {
+  if (!newItem) return;
+
+  items.push_back(std::move(newItem));
+  MarkChanged(saveInstantly);
+  onReceivedItem.Raise();
+}
+
+void PlayerInventory::DestroyItem(const InventoryItem& item, bool saveInstantly) {
+  if (Remove(item.itemUID)) MarkChanged(saveInstantly);
+}
+
+void PlayerInventory::InvalidateItem(ItemPtr item) {
+  Remove(item->itemUID);
+  invalidItems.push_back(std::move(item));
+}
+
+bool PlayerInventory::Remove(std::string_view uid) {
+  const auto found = std::ranges::find(items, uid, &InventoryItem::itemUID);
+  if (found == items.end()) return false;
+
+  items.erase(found);
+  return true;
+}
+
+void PlayerInventory::MarkChanged(bool saveInstantly) {
+  needSave = true;
+  if (saveInstantly) Save();
+}
+
+ItemPtr PlayerInventory::GetItemWithUID(std::string_view uid) const {
+  return FindItem(items, [&](const InventoryItem& item) { return item.itemUID == uid; });
+}
+
+ItemPtr PlayerInventory::GetGearItem(LoadoutSlotType gearType) const {
+  return FindItem(items, [&](const InventoryItem& item) {
+    const LibraryGear* gear = GearOf(item);
+    return gear && gear->gearType == gearType;
+  });
+}
+
+ItemPtr PlayerInventory::GetWeaponByID(std::string_view weaponID) const {
+  return FindWeapon(items, weaponID);
+}
+
+std::vector<ItemPtr> PlayerInventory::GetAvalibleWeapons() const {
+  std::vector<ItemPtr> weapons;
+  for (const ItemPtr& item : items) {
+    if (item->itemType == ItemType::WEAPON) weapons.push_back(item);
+  }
+  return weapons;
+}
+
+int PlayerInventory::GetTotalAttackPower() const {
+  int attack = ItemLibrary::instance().playerBaseAttack;
+  for (const LoadoutSlotType slot : kWearableSlots) {
+    if (const ItemPtr piece = GetGearItem(slot))
+      attack = SaturatingAdd(attack, GearOf(*piece)->GetAttackValue(piece->level));
+  }
+  LoadoutController* loadouts = PlayerProfile::instance().loadouts.get();
+  return loadouts ? loadouts->GetActiveLoadout().GetModifiedAttack(attack) : attack;
+}
+
+bool PlayerInventory::CanUpgradeGear(bool defaultValue) const {
+  const auto isAffordable = [](const ItemPtr& item) {
+    const LibraryGear* gear = GearOf(*item);
+    const std::optional<Price> price = gear ? gear->GetUpgradePrice(item->level) : std::nullopt;
+    return price && PlayerProfile::instance().wallet->CanAfford(*price);
+  };
+  return std::ranges::any_of(items, isAffordable) || defaultValue;
+}
+
+std::vector<QuickCombineGroup> PlayerInventory::GetQuickCombineGroups() const {
+  const LoadoutController& loadouts = *PlayerProfile::instance().loadouts;
+  std::vector<QuickCombineGroup> groups;
+  for (const ItemPtr& item : items) {
+    const bool isSpareStar = item->itemType == ItemType::STAR && !item->locked &&
+                             item->level < kMaxStarRank && !loadouts.IsItemEquippedInAnyLoadout(*item);
+    if (!isSpareStar) continue;
+
+    const auto group =
+        std::ranges::find_if(groups, [&](const auto& group) { return group.DoesItemMatch(*item); });
+    (group != groups.end() ? *group : groups.emplace_back()).InsertItem(item);
+  }
+  std::erase_if(groups, [](const QuickCombineGroup& group) { return !group.isValidForCombine(); });
+  return groups;
+}
+
+std::vector<ItemPtr> PlayerInventory::PreformQuickCombine(std::vector<QuickCombineGroup>& groups) {
+  std::vector<ItemPtr> results;
+  for (QuickCombineGroup& group : groups)
+    std::ranges::move(group.Combine(false), std::back_inserter(results));
+  if (needSave) Save();
+  return results;
+}
+
+std::string PlayerInventory::GetRandomMaterialID() { return ToLower(EnumName(RandomWearableSlot())); }
+
+std::string PlayerInventory::GetRandomBlueprintID() const {
+  std::vector<ItemPtr> weapons = GetAvalibleWeapons();
+  ArrayExtensions::Shuffle(weapons);
+  return weapons.empty() ? "invalid" : weapons.front()->libraryID;
+}
+
+void PlayerInventory::ValidateAllItems() {
+  for (const ItemPtr& item : std::vector(items.rbegin(), items.rend())) {
+    if (LacksLibraryEntry(*item)) InvalidateItem(item);
+  }
+}
+
+void PlayerInventory::EnsureGearItem(LoadoutSlotType gearType) {
+  const auto* gear = ItemLibrary::instance().GetLibraryItem<LibraryGear>(EnumName(gearType));
+  if (gear && !GetGearItem(gearType)) ReceiveItem(gear->CreateNewInventoryItem(gearType), false);
+}
+
+void PlayerInventory::EnsureExistanceOfUnlockedWeapons() {
+  const int playerLevel = PlayerProfile::instance().level();
+  for (const LibraryWeapon& weapon : ItemLibrary::instance().weaponList) {
+    const bool unlocked = playerLevel >= weapon.unlockLevel;
+    const ItemPtr owned = GetWeaponByID(weapon.ID);
+    if (unlocked && !owned) GrantWeapon(weapon);
+    if (!unlocked && owned) WithdrawWeapon(owned);
+  }
+  if (needSave) Save();
+}
+
+void PlayerInventory::GrantWeapon(const LibraryWeapon& weapon) {
+  const ItemPtr setAside = FindWeapon(invalidItems, weapon.ID);
+  std::erase(invalidItems, setAside);
+  ReceiveItem(setAside ? setAside : weapon.CreateNewInventoryItem(), false);
+}
+
+// The level may be too low only because the profile or the experience sheet was lost, so a weapon that the
+// player has paid to upgrade is kept for when it is unlocked again.
+void PlayerInventory::WithdrawWeapon(ItemPtr item) {
+  DestroyItem(*item, false);
+  if (item->level > 1) invalidItems.push_back(std::move(item));
+}
+
+}  // namespace Ostrel

@@ -1,0 +1,77 @@
+#include "player/profile/player_profile.h"
+
+#include "engine/core/world.h"
+#include "foundation/text/rounding.h"
+#include "player/upgrades/ingame_upgrade_manager.h"
+
+namespace Ostrel {
+
+PlayerProfile& PlayerProfile::instance() { return WorldState<PlayerProfile>(); }
+
+bool PlayerProfile::isInitialized() {
+  const PlayerProfile& profile = instance();
+  return profile.profileData && profile.wallet && profile.inventory && profile.loadouts;
+}
+
+PlayerProfile& PlayerProfile::EnsureInitialized() {
+  if (!isInitialized()) instance().Initialize();
+  return instance();
+}
+
+void PlayerProfile::Initialize() {
+  ItemLibrary::instance().Load();
+  profileData = ProfileData::Load();
+  wallet = PlayerWallet::Load();
+  inventory = std::make_unique<PlayerInventory>();
+  inventory->Load();
+  loadouts = LoadoutController::Load();
+  progression = PlayerProgression::Load();
+  IngameUpgradeManager::instance().Load();
+}
+
+void PlayerProfile::Save() {
+  profileData->Save();
+  wallet->Save();
+  inventory->Save();
+  loadouts->Save();
+}
+
+void PlayerProfile::DeleteLocalFiles() {
+  ProfileData::DeleteLocalFiles();
+  PlayerInventory::DeleteLocalFiles();
+  LoadoutController::DeleteLocalFiles();
+  PlayerWallet::DeleteLocalFiles();
+  PlayerProgression::DeleteLocalFiles();
+}
+
+int PlayerProfile::level() const { return profileData ? profileData->level() : 1; }
+
+void PlayerProfile::GainExp(int exp) {
+  const int levelBefore = level();
+  profileData->experience = SaturatingAdd(profileData->experience, exp);
+  if (level() > levelBefore) OnLevelUp.Raise();
+  onGainExp.Raise(exp);
+  profileData->Save();
+}
+
+float PlayerProfile::GetLevelupProgress() const {
+  return profileData->expTable.LookupLevelupProgress(profileData->experience);
+}
+
+float PlayerProfile::GetLevelupProgressFromPrevLvl() const {
+  return profileData->expTable.LookupLevelupProgressFromPrevLvl(profileData->experience);
+}
+
+int PlayerProfile::GetLevelBeforeExp(int exp) const {
+  return profileData->expTable.LookupLevel(ExperienceBefore(exp));
+}
+
+float PlayerProfile::GetLevelupProgressBeforeExp(int exp) const {
+  return profileData->expTable.LookupLevelupProgress(ExperienceBefore(exp));
+}
+
+int PlayerProfile::ExperienceBefore(int exp) const {
+  return std::max(SaturatingSubtract(profileData->experience, exp), 0);
+}
+
+}  // namespace Ostrel
