@@ -11,7 +11,7 @@
 #include "engine/core.h"
 
 namespace Ostrel::Utils {
-class AudioBucket;
+struct AudioBucket;
 }
 
 class SoundManager final : public Component {
