@@ -35,8 +35,8 @@ void SoundManager::PlaySoundFX(std::string_view clipName, const SceneObject* spa
   Start(*source, clipName);
 }
 
-void SoundManager::PlayMusic(std::string_view clipName, const SceneObject* spawnTransfrom, float fadeInDuration,
-                             float targetVolume) {
+void SoundManager::PlayMusic(std::string_view clipName, const SceneObject* spawnTransfrom,
+                             float fadeInDuration, float targetVolume) {
   AudioSource* source = MakeSource(clipName, MusicMixerGroup);
   if (!source) return;
 
@@ -48,11 +48,13 @@ void SoundManager::PlayMusic(std::string_view clipName, const SceneObject* spawn
   }
 }
 
-void SoundManager::FadeMusic(std::string_view clipName, float fadeTime, float targetVolume, bool deleteAfter) {
+void SoundManager::FadeMusic(std::string_view clipName, float fadeTime, float targetVolume,
+                             bool deleteAfter) {
   StartRoutine(MusicFade(std::string(clipName), fadeTime, targetVolume, deleteAfter));
 }
 
-void SoundManager::FadeSingleSound(std::string_view clipName, float endVolume, float fadeTime, bool deleteAfter) {
+void SoundManager::FadeSingleSound(std::string_view clipName, float endVolume, float fadeTime,
+                                   bool deleteAfter) {
   if (const SoundSource* found = GetSource(clipName)) {
     StartRoutine(SingleSoundFade(found->audioSource, endVolume, fadeTime, deleteAfter));
   }
@@ -136,7 +138,8 @@ Routine SoundManager::MusicFade(std::string clipName, float fadeTime, float targ
   if (const SoundSource* found = GetSource(clipName)) Remove(found->audioSource);
 }
 
-Routine SoundManager::SingleSoundFade(Ref<AudioSource> source, float endVolume, float fadeTime, bool deleteAfter) {
+Routine SoundManager::SingleSoundFade(Ref<AudioSource> source, float endVolume, float fadeTime,
+                                      bool deleteAfter) {
   const float start = source->volume;
   float passed = 0;
   do {

@@ -44,7 +44,8 @@ TEST(SynthesizerTest, PatternsPlayTheirNotesInTuneAndInTime) {
 
 TEST(SynthesizerTest, FiltersPassOnlyTheirBand) {
   const auto through = [](const std::string& filter) {
-    const std::string tone = R"({"length": 0.2, "layers": [{"wave": "sine", "frequency": 1000, "sustain": 1, )";
+    const std::string tone =
+        R"({"length": 0.2, "layers": [{"wave": "sine", "frequency": 1000, "sustain": 1, )";
     return Stretch(tone + filter + "}]}", 0.1f, 0.15f).peak;
   };
   EXPECT_GT(through(R"("lowPass": 8000)"), 0.9f);

@@ -20,8 +20,8 @@ class SoundManagerTest : public WorldTest {
 
   SoundManagerTest() {
     sounds_.soundObject = MakeTemplate("Sound", [](SceneObject& root) { root.Add<AudioSource>(); });
-    sounds_.audioBucket = MakeAsset(Ostrel::Utils::AudioBucket{{{"Shot", TestTone(1, kToneLevel), false},
-                                                                {"Hum", TestTone(20, kToneLevel), true}}});
+    sounds_.audioBucket = MakeAsset(Ostrel::Utils::AudioBucket{
+        {{"Shot", TestTone(1, kToneLevel), false}, {"Hum", TestTone(20, kToneLevel), true}}});
     sounds_.MainMixer = std::make_shared<AudioMixer>();
     const auto master = sounds_.MainMixer->AddGroup("masterVolume");
     sounds_.MusicMixerGroup = sounds_.MainMixer->AddGroup("musicVolume", master);
