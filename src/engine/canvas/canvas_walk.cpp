@@ -22,10 +22,13 @@ const T* Enabled(const SceneObject& object) {
 // The walk carries its own flat transform and never asks for a world matrix. Those stay stale, so moving a
 // long list does not even visit its items.
 Affine Below(const Affine& parent, const SceneObject& object) {
-  const Vec2 position = object.localPosition();
-  const Vec2 scale = object.localScale();
-  const Quat rotation = object.localRotation();
-  if (rotation.w == 1) return {parent.x * scale.x, parent.y * scale.y, parent(position)};
+  const PoseOffset& offset = object.poseOffset();
+  const Vec2 position = object.localPosition() + offset.move;
+  const Vec2 scale = object.localScale() * offset.scale;
+  if (object.localRotation().w == 1 && offset.turn.w == 1) {
+    return {parent.x * scale.x, parent.y * scale.y, parent(position)};
+  }
+  const Quat rotation = object.localRotation() * offset.turn;
   return parent * Affine{Vec2(rotation * kRight) * scale.x, Vec2(rotation * kUp) * scale.y, position};
 }
 

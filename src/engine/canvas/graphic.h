@@ -61,6 +61,7 @@ class Image final : public Graphic {
 
   explicit Image(Asset<Sprite> sprite = {}) : Graphic(false), sprite(std::move(sprite)) {}
 
+  void Paint(CanvasPainter& painter) const override;
   bool Hides(const Rect& area) const override;
 
   Asset<Sprite> sprite;  // none draws nothing, unless the image is solid
@@ -89,6 +90,7 @@ class Shape final : public Graphic {
  public:
   explicit Shape(ShapeStyle style = {}) : Graphic(false), style(style) {}
 
+  void Paint(CanvasPainter& painter) const override;
   bool Hides(const Rect& area) const override;
 
   ShapeStyle style;
@@ -98,6 +100,8 @@ class Shape final : public Graphic {
 class RawImage final : public Graphic {
  public:
   RawImage() : Graphic(false) {}
+
+  void Paint(CanvasPainter& painter) const override;
 
   std::shared_ptr<const Texture> texture;
 };

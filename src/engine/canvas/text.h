@@ -4,6 +4,7 @@
 // tags, and <br>. Anything else between angle brackets shows as it stands.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ class Text final : public Graphic {
   std::optional<std::string> LinkAt(Vec2 screenPoint) const;
   // Whether it is too large for its rectangle, even after shrinking.
   bool Overflows() const;
+
+  void Paint(CanvasPainter& painter) const override;
 
   std::string text;
   float fontSize;
@@ -59,6 +62,9 @@ class Text final : public Graphic {
   mutable RichText parsed_;
   mutable Memo fitted_;
   mutable Memo preferred_;
+  // When and at what scale it was last drawn, which tells whether its scale is being animated.
+  mutable std::int64_t paintedFrame_ = -2;
+  mutable float paintedScale_ = 0;
 };
 
 }  // namespace Engine

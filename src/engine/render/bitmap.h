@@ -11,6 +11,7 @@ struct Bitmap {
   int height = 0;
   std::vector<std::uint32_t> pixels;  // packed and premultiplied, from the top row down
 
+  bool empty() const { return pixels.empty(); }
   std::uint32_t at(int x, int y) const { return pixels[y * width + x]; }
 };
 

@@ -12,9 +12,10 @@ namespace {
 constexpr char32_t kReplacement = 0xfffd;
 constexpr float kLargestSize = 2000;
 
+// Lighter than the pure colours, to be legible on dark panels.
 constexpr std::pair<std::string_view, std::uint32_t> kNamedColors[] = {
-    {"black", 0x000000},  {"blue", 0x0000ff}, {"green", 0x00ff00}, {"grey", 0x808080},  {"orange", 0xff8000},
-    {"purple", 0xa020f0}, {"red", 0xff0000},  {"white", 0xffffff}, {"yellow", 0xffff00}};
+    {"black", 0x000000},  {"blue", 0x4d8dff}, {"green", 0x5ce65c}, {"grey", 0xa0a0a0},  {"orange", 0xff8000},
+    {"purple", 0xb866ff}, {"red", 0xff5252},  {"white", 0xffffff}, {"yellow", 0xffff00}};
 
 template <class T, class... Base>
 std::optional<T> WholeNumber(std::string_view text, Base... base) {

@@ -1,0 +1,63 @@
+// What a graphic adds its triangles through: it keeps the batches of the draw list.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/canvas/canvas_walk.h"
+#include "engine/canvas/drawing/picture_cache.h"
+#include "engine/render/canvas_draw_list.h"
+
+inline namespace Engine {
+
+class CanvasPainter {
+ public:
+  using Vertex = CanvasDrawList::Vertex;
+
+  // The side of a line that its normal points to, in the graphic's own space.
+  struct HalfPlane {
+    Vec2 point;
+    Vec2 normal;
+  };
+  // A convex part of the plane: what lies in all of them.
+  using Piece = std::vector<HalfPlane>;
+
+  CanvasPainter(CanvasDrawList& list, PictureCache& pictures) : pictures(pictures), list_(list) {}
+
+  void Paint(const PlacedGraphic& placed);
+
+  const Affine& toScreen() const { return placed_->toScreen; }
+  float canvasScale() const { return placed_->canvasScale; }
+  bool Sees(const Rect& area) const { return !placed_->VisiblePartOf(area).empty(); }
+  // Tinted by the graphic's colour, faded with its groups, and premultiplied.
+  Color Tinted(Color color) const { return Faded(color * placed_->graphic->color.WithAlpha(1)); }
+  // The same with only the alpha of the graphic's colour.
+  Color Faded(Color color) const;
+
+  // Chooses the texture of the triangles that follow.
+  void Use(const Texture& texture);
+  // Chooses any that is white at Atlas::kWhiteUv.
+  void UsePlainColor();
+
+  std::uint32_t vertexCount() const { return static_cast<std::uint32_t>(list_.vertices.size()); }
+  void AddVertex(const Vertex& vertex) { list_.vertices.push_back(vertex); }
+  // Of vertices in order around it.
+  void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    for (const std::uint32_t index : {a, b, c, a, c, d}) list_.indices.push_back(index);
+  }
+  void AddRect(const Affine& toScreen, const Rect& rect, const Rect& uv, std::uint32_t color);
+
+  // Of what the graphic has added so far, which must be of one texture, keeps only what lies in the pieces.
+  void KeepOnly(std::span<const Piece> pieces);
+
+  PictureCache& pictures;
+
+ private:
+  void CloseBatch();
+
+  CanvasDrawList& list_;
+  const PlacedGraphic* placed_ = nullptr;
+  std::size_t firstIndex_ = 0;  // of the graphic that is being painted
+};
+
+}  // namespace Engine
