@@ -9,6 +9,18 @@ namespace {
 // A small render texture is drawn at twice its size, since the canvas may show it larger than it is.
 constexpr int kSmallTarget = 128;
 
+void UploadRowsNewerThan(std::uint32_t revision, const Texture& texture) {
+  const auto isNewer = [&](int row) {
+    return texture.rowRevisions.empty() || texture.rowRevisions[row] > revision;
+  };
+  for (int first = 0, end = 0; first < texture.height(); first = ++end) {
+    while (end < texture.height() && isNewer(end)) ++end;
+    if (end == first) continue;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &texture.pixels[first * texture.width()]);
+  }
+}
+
 }  // namespace
 
 TextureStore::Uploaded::Uploaded(const Texture& texture) : revision(texture.revision) {
@@ -26,9 +38,8 @@ void TextureStore::Bind(const Texture* texture) {
 
   Uploaded& copy = uploaded_.Of(texture->identity(), *texture);
   glBindTexture(GL_TEXTURE_2D, copy.image);
-  if (std::exchange(copy.revision, texture->revision) == texture->revision) return;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width(), texture->height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                  texture->pixels.data());
+  if (copy.revision != texture->revision) UploadRowsNewerThan(copy.revision, *texture);
+  copy.revision = texture->revision;
 }
 
 const RenderTarget& TextureStore::TargetOf(const Texture& renderTexture) {

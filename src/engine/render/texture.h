@@ -25,6 +25,8 @@ class Texture {
   std::vector<std::uint32_t> pixels;
   // Whoever writes `pixels` after they may have been drawn raises this.
   std::uint32_t revision = 0;
+  // Empty, or the revision in which each row was last written: then only the newer rows are uploaded again.
+  std::vector<std::uint32_t> rowRevisions;
   bool repeat = false;
 
  protected:

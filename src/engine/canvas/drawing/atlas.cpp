@@ -1,6 +1,7 @@
 #include "engine/canvas/drawing/atlas.h"
 
 #include <algorithm>
+#include <utility>
 
 inline namespace Engine {
 namespace {
@@ -21,14 +22,16 @@ TextureRegion Atlas::Add(const Bitmap& bitmap) {
   for (int y = 0; y < height; ++y) {
     const int row = std::clamp(y - 1, 0, bitmap.height - 1);
     for (int x = 0; x < width; ++x) {
-      texture.pixels[(shelf.top + y) * kPageSide + left + x] = bitmap.at(std::clamp(x - 1, 0, bitmap.width - 1), row);
+      texture.pixels[(shelf.top + y) * kPageSide + left + x] =
+          bitmap.at(std::clamp(x - 1, 0, bitmap.width - 1), row);
     }
   }
-  ++texture.revision;
+  std::fill_n(texture.rowRevisions.begin() + shelf.top, height, ++texture.revision);
 
   const Vec2 topLeft(left + 1, shelf.top + 1);
   return {&texture,
-          {(topLeft + Vec2(0, bitmap.height)) / float(kPageSide), (topLeft + Vec2(bitmap.width, 0)) / float(kPageSide)}};
+          {(topLeft + Vec2(0, bitmap.height)) / float(kPageSide),
+           (topLeft + Vec2(bitmap.width, 0)) / float(kPageSide)}};
 }
 
 bool Atlas::IsPage(const Texture* texture) const {
@@ -42,6 +45,7 @@ const Texture& Atlas::FirstPage() {
 
 void Atlas::AddPage() {
   pages_.push_back({std::make_unique<Texture>(kPageSide, kPageSide)});
+  pages_.back().texture->rowRevisions.resize(kPageSide);
   Add({1, 1, {Color::White().Packed()}});
 }
 

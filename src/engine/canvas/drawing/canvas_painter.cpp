@@ -15,7 +15,9 @@ Vertex Between(const Vertex& a, const Vertex& b, float t) {
 // The part of a convex polygon in a half plane.
 std::vector<Vertex> Clipped(const std::vector<Vertex>& polygon, const CanvasPainter::HalfPlane& plane,
                             const Affine& toLocal) {
-  const auto depth = [&](const Vertex& v) { return glm::dot(toLocal(v.position) - plane.point, plane.normal); };
+  const auto depth = [&](const Vertex& v) {
+    return glm::dot(toLocal(v.position) - plane.point, plane.normal);
+  };
   std::vector<Vertex> kept;
   for (std::size_t i = 0; i < polygon.size(); ++i) {
     const Vertex& from = polygon[i];
@@ -60,7 +62,8 @@ Color CanvasPainter::Faded(Color color) const {
 }
 
 void CanvasPainter::Use(const Texture& texture) {
-  if (!list_.batches.empty() && list_.batches.back().texture == &texture && list_.batches.back().clip == placed_->clip) {
+  if (!list_.batches.empty() && list_.batches.back().texture == &texture &&
+      list_.batches.back().clip == placed_->clip) {
     return;
   }
   CloseBatch();
@@ -88,7 +91,8 @@ void CanvasPainter::KeepOnly(std::span<const Piece> pieces) {
 
   for (const Piece& piece : pieces) {
     for (std::size_t i = 0; i < whole.size(); i += 3) {
-      std::vector polygon{list_.vertices[whole[i]], list_.vertices[whole[i + 1]], list_.vertices[whole[i + 2]]};
+      std::vector polygon{list_.vertices[whole[i]], list_.vertices[whole[i + 1]],
+                          list_.vertices[whole[i + 2]]};
       for (const HalfPlane& plane : piece) polygon = Clipped(polygon, plane, toLocal);
 
       const std::uint32_t first = vertexCount();

@@ -37,7 +37,8 @@ void PaintBox(CanvasPainter& painter, const Rect& rect, float radius, const Rect
   box.Fill(contour);
 }
 
-void PaintSlices(CanvasPainter& painter, const Rect& rect, const Sprite& sprite, const Rect& uv, std::uint32_t color) {
+void PaintSlices(CanvasPainter& painter, const Rect& rect, const Sprite& sprite, const Rect& uv,
+                 std::uint32_t color) {
   const Insets border = sprite.border();
   const Vec2 low(border.left, border.bottom);
   const Vec2 high(border.right, border.top);
@@ -71,8 +72,8 @@ Rect PaintSprite(CanvasPainter& painter, const Image& image, std::uint32_t color
     case Image::Fit::Sliced: zoom = 1; break;
   }
 
-  const TextureRegion& region =
-      painter.pictures.Picture(*image.sprite, zoom * RasterScale(painter), image.material == ImageMaterial::Greyscale);
+  const TextureRegion& region = painter.pictures.Picture(*image.sprite, zoom * RasterScale(painter),
+                                                         image.material == ImageMaterial::Greyscale);
   painter.Use(*region.texture);
   if (image.fit == Image::Fit::Sliced) {
     PaintSlices(painter, rect, *image.sprite, region.uv, color);
@@ -106,7 +107,8 @@ void Image::Paint(CanvasPainter& painter) const {
   Color tint = painter.Tinted(Color::White());
   if (material == ImageMaterial::Additive) tint.a = 0;
   if (solid) {
-    if (material == ImageMaterial::Greyscale) tint.r = tint.g = tint.b = 0.3f * tint.r + 0.59f * tint.g + 0.11f * tint.b;
+    if (material == ImageMaterial::Greyscale)
+      tint.r = tint.g = tint.b = 0.3f * tint.r + 0.59f * tint.g + 0.11f * tint.b;
     painter.UsePlainColor();
     PaintBox(painter, rect, cornerRadius, kWhiteUv, tint.Packed());
   } else {

@@ -37,7 +37,8 @@ void PaintShadow(CanvasPainter& painter, const Shape& shape, float pixelsPerUnit
   const ShapeStyle& style = shape.style;
   const Rect rect = shape.rectTransform().rect();
   const float blur = std::max(style.shadowBlur * pixelsPerUnit, 1.0f);
-  const RoundedBox box(painter, {rect.min + style.shadowOffset, rect.max + style.shadowOffset}, style.radius, blur / 2);
+  const RoundedBox box(painter, {rect.min + style.shadowOffset, rect.max + style.shadowOffset}, style.radius,
+                       blur / 2);
   if (box.empty()) return;
 
   const Color color = painter.Tinted(style.shadow);
@@ -76,7 +77,8 @@ void Shape::Paint(CanvasPainter& painter) const {
   if (style.shadow.a > 0) PaintShadow(painter, *this, pixelsPerUnit);
 
   const Ramp fill{painter.Tinted(style.bottom.value_or(style.top)), painter.Tinted(style.top)};
-  const Ramp border{painter.Tinted(style.borderBottom.value_or(style.borderTop)), painter.Tinted(style.borderTop)};
+  const Ramp border{painter.Tinted(style.borderBottom.value_or(style.borderTop)),
+                    painter.Tinted(style.borderTop)};
   const bool hasBorder = style.borderWidth > 0 && !border.clear();
   if (!hasBorder && fill.clear()) return;
 

@@ -13,8 +13,9 @@ constexpr float kLargestRasterized = 256;
 constexpr float kSmallestScaled = 16;
 constexpr float kLargestWithShifts = 32;  // below it, whole pixels would space the letters unevenly
 
-// Draws the glyphs of one text. Upright text at rest is rasterised at its very size and laid on the pixel grid.
-// Any other is stretched from one of two sizes an octave, so that an animation does not flood the atlas.
+// Draws the glyphs of one text. Upright text at rest is rasterised at its very size and laid on the pixel
+// grid. Any other is stretched from one of two sizes an octave, so that an animation does not flood the
+// atlas.
 class GlyphPainter {
  public:
   GlyphPainter(CanvasPainter& painter, Vec2 topLeft, float pixelsPerUnit, bool onGrid)
@@ -28,7 +29,8 @@ class GlyphPainter {
     Affine place{.origin = toScreen(topLeft_ + glyph.pen)};
     float shift = 0;
     if (exact_) {
-      const float x = rasterSize_ < kLargestWithShifts ? place.origin.x + 0.5f / kSteps : std::floor(place.origin.x + 0.5f);
+      const float x = rasterSize_ < kLargestWithShifts ? place.origin.x + 0.5f / kSteps
+                                                       : std::floor(place.origin.x + 0.5f);
       shift = x - std::floor(x);
       place.origin = glm::floor(Vec2(x, place.origin.y + 0.5f));
     } else {
@@ -53,7 +55,8 @@ class GlyphPainter {
     const float pixels = size * pixelsPerUnit_;
     exact_ = onGrid_ && pixels <= kLargestRasterized;
     if (exact_) {
-      rasterSize_ = std::max(pixels < kLargestWithShifts ? std::round(pixels * 2) / 2 : std::round(pixels), 1.0f);
+      rasterSize_ =
+          std::max(pixels < kLargestWithShifts ? std::round(pixels * 2) / 2 : std::round(pixels), 1.0f);
     } else {
       const float step = std::exp2(std::ceil(2 * std::log2(pixels)) / 2);
       rasterSize_ = std::round(std::clamp(step, kSmallestScaled, kLargestRasterized));
@@ -76,8 +79,10 @@ void Text::Paint(CanvasPainter& painter) const {
   if (block.empty() || !painter.Sees(block.Grown(fontSize * outlineWidth))) return;
 
   const Vec2 scale = painter.toScreen().scale();
-  const bool zooming = Time::FrameCount() - paintedFrame_ <= 1 && std::abs(scale.x - paintedScale_) > 1e-4f * scale.x;
-  const bool onGrid = !zooming && painter.toScreen().upright() && std::abs(scale.x - scale.y) < 0.01f * scale.x;
+  const bool zooming =
+      Time::FrameCount() - paintedFrame_ <= 1 && std::abs(scale.x - paintedScale_) > 1e-4f * scale.x;
+  const bool onGrid =
+      !zooming && painter.toScreen().upright() && std::abs(scale.x - scale.y) < 0.01f * scale.x;
   paintedFrame_ = Time::FrameCount();
   paintedScale_ = scale.x;
 

@@ -12,7 +12,8 @@ constexpr int kLargestInAtlas = 400;
 constexpr float kLargestPicture = 2048;
 constexpr int kIdleFramesKept = 3600;
 
-// Rounds up to one of eight sizes an octave, so that a rectangle that grows does not rasterise in every frame.
+// Rounds up to one of eight sizes an octave, so that a rectangle that grows does not rasterise in every
+// frame.
 int SizeStep(float pixels) {
   const auto whole = static_cast<unsigned>(std::clamp(pixels + 0.5f, 1.0f, kLargestPicture));
   const unsigned step = std::max(std::bit_floor(whole) / 8, 1u);
@@ -21,7 +22,8 @@ int SizeStep(float pixels) {
 
 void TurnGrey(Bitmap& bitmap) {
   for (std::uint32_t& pixel : bitmap.pixels) {
-    const std::uint32_t luma = (77 * (pixel & 0xff) + 150 * (pixel >> 8 & 0xff) + 29 * (pixel >> 16 & 0xff)) >> 8;
+    const std::uint32_t luma =
+        (77 * (pixel & 0xff) + 150 * (pixel >> 8 & 0xff) + 29 * (pixel >> 16 & 0xff)) >> 8;
     pixel = (pixel & 0xff000000) | luma * 0x010101;
   }
 }
@@ -50,7 +52,8 @@ const PictureCache::GlyphPicture& PictureCache::Glyph(GlyphKey key) {
   const auto [bitmap, topLeft] =
       Font::Get(key.bold).Rasterize(key.index, pixels(key.size), pixels(key.outline), pixels(key.shift));
   if (bitmap.empty() || std::max(bitmap.width, bitmap.height) > Atlas::kPageSide / 2) return entry->second;
-  return entry->second = {atlas.Add(bitmap), {topLeft - Vec2(0, bitmap.height), topLeft + Vec2(bitmap.width, 0)}};
+  return entry->second = {atlas.Add(bitmap),
+                          {topLeft - Vec2(0, bitmap.height), topLeft + Vec2(bitmap.width, 0)}};
 }
 
 const TextureRegion& PictureCache::Picture(const Sprite& sprite, float scale, bool grey) {

@@ -16,11 +16,13 @@ Rect SnappedToPixels(const Affine& toScreen, const Rect& rect) {
   return {corner, glm::max(glm::floor(exact.max + 0.5f), corner + least)};
 }
 
-RoundedBox::RoundedBox(CanvasPainter& painter, const Rect& rect, float radius, float reach) : painter_(painter) {
+RoundedBox::RoundedBox(CanvasPainter& painter, const Rect& rect, float radius, float reach)
+    : painter_(painter) {
   const Affine& toScreen = painter.toScreen();
   const Vec2 scale = toScreen.scale();
   // A disc has no straight edge to gain by it, and would only go out of round.
-  const bool isDisc = 2 * radius >= std::max(rect.width(), rect.height()) && std::abs(rect.width() - rect.height()) < 1;
+  const bool isDisc =
+      2 * radius >= std::max(rect.width(), rect.height()) && std::abs(rect.width() - rect.height()) < 1;
   snapped_ = toScreen.upright() && !isDisc;
   if (snapped_) {
     const Rect box = SnappedToPixels(toScreen, rect);
@@ -36,7 +38,8 @@ RoundedBox::RoundedBox(CanvasPainter& painter, const Rect& rect, float radius, f
     arc_[0] = {1, 1};
     return;
   }
-  const float segments = std::min(std::ceil(kSegmentsPerRootOfRadius * std::sqrt(radius_ + reach)), kMaxCornerPoints - 1.0f);
+  const float segments =
+      std::min(std::ceil(kSegmentsPerRootOfRadius * std::sqrt(radius_ + reach)), kMaxCornerPoints - 1.0f);
   cornerPoints_ = static_cast<std::uint32_t>(segments) + 1;
   const float angle = kPi / 2 / segments;
   const Affine turn{{std::cos(angle), std::sin(angle)}, {-std::sin(angle), std::cos(angle)}};

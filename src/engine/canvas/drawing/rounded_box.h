@@ -28,7 +28,7 @@ class RoundedBox {
     const Vec2 half = glm::max(half_ - inset, 0.0f);
     const float radius = std::clamp(radius_ - inset, 0.0f, std::min(half.x, half.y));
     const Vec2 toFraction = 0.5f / half_;
-    for (const Vec2 quadrant : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+    for (const Vec2& quadrant : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
       for (std::uint32_t i = 0; i < cornerPoints_; ++i) {
         const Vec2 outward = arc_[quadrant.x == quadrant.y ? i : cornerPoints_ - 1 - i];
         const Vec2 point = quadrant * (half - radius + outward * radius);
