@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -41,6 +42,8 @@ class StageEconomy final : public Component {
   struct StageEconomyInfoList {
     std::vector<StageEconomyInfo> stageEconomy;
   };
+
+  explicit StageEconomy(std::string json = {}) : StageEconomyJSON(std::move(json)) {}
 
   static StageEconomy* instance();
 

@@ -1,0 +1,84 @@
+#include "player/player_test.h"
+
+namespace Ostrel {
+namespace {
+
+using enum LoadoutSlotType;
+using testing::ElementsAre;
+using PlayerInventoryTest = PlayerTest;
+
+TEST_F(PlayerInventoryTest, UpgradedWeaponsOutlastALostProfile) {
+  profile().GainExp(300);
+  inventory().GetWeaponByID("Weapon.Ray")->level = 3;
+  inventory().Save();
+  ProfileData::DeleteLocalFiles();
+
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    EXPECT_EQ(inventory().GetAvalibleWeapons().size(), 1u);
+    EXPECT_EQ(inventory().invalidItems.size(), 1u);
+  }
+  profile().GainExp(300);
+  Restart();
+
+  EXPECT_EQ(inventory().GetWeaponByID("Weapon.Ray")->level, 3);
+  EXPECT_EQ(inventory().GetAvalibleWeapons().size(), 3u);
+  EXPECT_TRUE(inventory().invalidItems.empty());
+}
+
+TEST_F(PlayerInventoryTest, AnItemWithoutALibraryEntryWaitsUntilItHasOneAgain) {
+  const std::string uid = GiveStar("Comet", 5)->itemUID;
+  inventory().Save();
+  Restart();
+  EXPECT_FALSE(inventory().GetItemWithUID(uid));
+  inventory().Save();
+
+  WriteDataFile("Inventory/stars.csv", "ID,GearSlot,MinimumRank\nComet,HAT,1\n");
+  Restart();
+  EXPECT_TRUE(inventory().GetItemWithUID(uid));
+}
+
+TEST_F(PlayerInventoryTest, OnlySpareStarsOfOneRankAndSlotCombine) {
+  for (int i = 0; i < 11; ++i) GiveStar(i % 2 ? "Power" : "Aim", 2, VEST);
+  for (int i = 0; i < 5; ++i) GiveStar("Power", kMaxStarRank, VEST);
+  for (int i = 0; i < 4; ++i) GiveStar("Power", 2, HAT);
+  GiveStar("Power", 2, HAT)->locked = true;
+  profile().loadouts->loadouts[2].EquipItem(*GiveStar("Power", 2, HAT), 0);
+  const std::size_t owned = inventory().items.size();
+
+  std::vector<QuickCombineGroup> groups = inventory().GetQuickCombineGroups();
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].numItemsToSacrifice(), 10);
+  const std::vector<ItemPtr> made = inventory().PreformQuickCombine(groups);
+  Restart();
+
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_EQ(inventory().GetItemWithUID(made[1]->itemUID)->level, 3);
+  EXPECT_EQ(made[1]->slot, VEST);
+  EXPECT_EQ(inventory().items.size(), owned - 8);
+}
+
+TEST_F(PlayerInventoryTest, ACombineThatCanMakeNoStarConsumesNone) {
+  for (int i = 0; i < 5; ++i) GiveStar("Power", 3, VEST);
+  const std::vector<ItemPtr> before = inventory().items;
+
+  EXPECT_TRUE(inventory().GetQuickCombineGroups().at(0).Combine(true).empty());
+  EXPECT_EQ(inventory().items, before);
+  EXPECT_THAT(TakeErrors(), ElementsAre("No valid star to create for rank: 4 and Slot:VEST"));
+}
+
+TEST_F(PlayerInventoryTest, OwnedWeaponsServeAsBalanceAtTheirLevel) {
+  inventory().GetWeaponByID("Weapon.Gun")->level = 2;
+  TakeLog(LogLevel::Info);
+
+  const auto bundle = inventory().TryGetBalance("Weapon.Gun.Bullet").value();
+
+  EXPECT_EQ(std::get<float>(*bundle.TryGetValue("Damage")), 12);
+  EXPECT_THAT(TakeLog(LogLevel::Info), ElementsAre("'range' is not mapped to a Balance column."));
+  EXPECT_FALSE(inventory().TryGetBalance("Weapon.Bow"));
+  EXPECT_FALSE(inventory().TryGetBalance("Weapon"));
+  EXPECT_THAT(inventory().AvailableTypes(), ElementsAre(bundle.TypeName()));
+}
+
+}  // namespace
+}  // namespace Ostrel

@@ -1,0 +1,96 @@
+#include "player/player_test.h"
+
+namespace Ostrel {
+namespace {
+
+using namespace std::chrono_literals;
+using enum CurrencyTypes;
+using testing::ElementsAre;
+using PlayerWalletTest = PlayerTest;
+
+TEST_F(PlayerWalletTest, StartValuesComeOnlyOnce) {
+  EXPECT_TRUE(wallet().Spend(200, GOLD));
+  Restart();
+
+  EXPECT_EQ(wallet().GetAmount(GOLD), 0);
+  EXPECT_FALSE(wallet().Spend(1, GOLD));
+}
+
+TEST_F(PlayerWalletTest, APriceIsPaidWholeOrNotAtAll) {
+  const Price price = library().GetWeaponByIdx(0)->GetUpgradePrice(1).value();
+  int changes = 0;
+  std::vector<Currency> spent;
+  wallet().onWalletDidChange.Subscribe([&] { ++changes; });
+  wallet().onSpent.Subscribe([&](const Currency& cost) { spent.push_back(cost); });
+
+  EXPECT_FALSE(wallet().Spend(price));
+  wallet().GainCurrency(4, BLUEPRINTS, "Weapon.Gun");
+  EXPECT_FALSE(wallet().Spend(price));
+  wallet().GainCurrency("blueprints:weapon.gun", 2);
+  EXPECT_TRUE(wallet().Spend(price));
+
+  EXPECT_EQ(changes, 3);
+  EXPECT_THAT(spent, ElementsAre(Currency(100, GOLD), Currency(5, BLUEPRINTS, "Weapon.Gun")));
+  Restart();
+  EXPECT_EQ(wallet().GetAmount(GOLD), 100);
+  EXPECT_EQ(wallet().GetAmount(BLUEPRINTS, "Weapon.Gun"), 1);
+}
+
+TEST_F(PlayerWalletTest, GainsSaturateAndAllButTheFirstAreReported) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  std::vector<Currency> earned;
+  wallet().onEarned.Subscribe([&](const Currency& gain) { earned.push_back(gain); });
+
+  wallet().GainCurrency(kMost, MATERIALS, "HAT");
+  wallet().GainCurrency(2, MATERIALS, "hat");
+
+  EXPECT_EQ(wallet().GetAmount(MATERIALS, "hat"), kMost);
+  EXPECT_THAT(earned, ElementsAre(Currency(2, MATERIALS, "hat")));
+  EXPECT_EQ(wallet().currencies.back().GetCurrencyType(), MATERIALS);
+}
+
+TEST_F(PlayerWalletTest, TheTickRunsThroughAPauseAndCountsDownToTheNextUnit) {
+  std::vector<std::string> timers;
+  wallet().onRegenTimer.Subscribe(
+      [&](const CurrencyInfo&, const std::string& text) { timers.push_back(text); });
+  Time::SetScale(0);
+
+  RunSeconds(1.5f);
+
+  EXPECT_EQ(wallet().GetAmount(STAMINA), 6);
+  EXPECT_THAT(timers, ElementsAre("05m 00s", testing::AnyOf("04m 59s", "04m 58s")));
+  EXPECT_EQ(PlayerWallet::FormatTime(1h + 5min + 7s), "05m 07s");
+}
+
+TEST_F(PlayerWalletTest, TimeAwayPaysWholeIntervalsUpToTheMaximum) {
+  const struct {
+    TimeSpan away;
+    bool bought;
+    int stamina;
+  } cases[] = {{299s, false, 0}, {300s, false, 1}, {1000s, false, 3},
+               {100s, true, 3},  {-1h, false, 0},  {DateTime::Now() - DateTime(), true, 10}};
+  for (const auto& [away, bought, stamina] : cases) {
+    wallet().Spend(wallet().GetAmount(STAMINA), STAMINA);
+    wallet().regenTimestamps[STAMINA] = DateTime::Now() - away;
+    profile().profileData->boughtStaminaSpeed = bought;
+
+    wallet().TickCurrencyRegen();
+
+    EXPECT_EQ(wallet().GetAmount(STAMINA), stamina) << away.count();
+  }
+}
+
+TEST_F(PlayerWalletTest, NoBacklogBuildsUpAboveTheMaximum) {
+  wallet().GainCurrency(20, STAMINA);
+  wallet().regenTimestamps[STAMINA] = DateTime::Now() - 10h;
+  wallet().onRegenTimer.Subscribe([] { EXPECT_LT(wallet().GetAmount(STAMINA), 10); });
+
+  wallet().TickCurrencyRegen();
+  EXPECT_TRUE(wallet().Spend(25, STAMINA));
+  wallet().TickCurrencyRegen();
+
+  EXPECT_EQ(wallet().GetAmount(STAMINA), 0);
+}
+
+}  // namespace
+}  // namespace Ostrel
