@@ -2,10 +2,12 @@
 
 #include "content/enemies/enemies.h"
 #include "content/map/map_scene.h"
+#include "content/weapons/weapons.h"
 
 namespace Content {
 
 void RegisterAll() {
+  RegisterWeapons();
   RegisterMap();
   RegisterEnemies();
 }

@@ -91,6 +91,7 @@ void ProjectileGraphicController::UpdateArcMotion() {
 
 Routine ProjectileGraphicController::CullGraphicsRoutine() {
   Show(instaCullRenderers, false);
+  if (impact) impact->Play();
   co_await Seconds(delayedCullTime);
   Show(delayedCullRenderers, false);
 }

@@ -8,7 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core.h"
 #include "engine/math/curve.h"
-#include "engine/render/renderer.h"
+#include "engine/render/particle_system.h"
 
 class Projectile;
 
@@ -35,6 +35,7 @@ class ProjectileGraphicController final : public Component {
   std::vector<Ref<Renderer>> instaCullRenderers;
   std::vector<Ref<Renderer>> delayedCullRenderers;
   float delayedCullTime = 0;
+  Ref<ParticleSystem> impact;  // played where the flight ends
 
  protected:
   void OnStart() override;
