@@ -11,9 +11,10 @@ struct ShadowStop {
   float inset;
   float strength;
 };
-constexpr ShadowStop kShadowCore{0.5f, 1};
+constexpr float kShadowCoreInset = 0.5f;
 constexpr float kShadowAtEdge = 0.7f;
-constexpr ShadowStop kShadowFalloff[] = {{-0.35f, 0.32f}, {-0.7f, 0.08f}, {-1, 0}};
+constexpr ShadowStop kSoftFalloff[] = {{-0.35f, 0.32f}, {-0.7f, 0.08f}, {-1, 0}};
+constexpr ShadowStop kHardFalloff[] = {{-kFringe, 0}};
 
 // Colours a contour from the bottom up. Both colours are premultiplied.
 struct Ramp {
@@ -47,18 +48,19 @@ void PaintShadow(CanvasPainter& painter, const Shape& shape, float pixelsPerUnit
   const bool hollow = fillAlpha >= 1 || isFrame;
   const float offset = Length(style.shadowOffset) * pixelsPerUnit;
 
-  // A hollow shadow reaches just far enough inwards to meet the shape.
-  std::uint32_t contour = box.Contour(1, Flat(color * kShadowAtEdge));
+  const bool soft = blur > 1;
+  std::uint32_t contour = box.Contour(kFringe, Flat(soft ? color * kShadowAtEdge : color));
   if (!hollow || offset > 0) {
-    const float coreInset = std::max(kShadowCore.inset * blur, 1.0f);
-    const std::uint32_t core = box.Band(contour, box.Contour(coreInset, Flat(color * kShadowCore.strength)));
+    const float coreInset = std::max(kShadowCoreInset * blur, kFringe);
+    const std::uint32_t core = box.Band(contour, box.Contour(coreInset, Flat(color)));
+    // A hollow shadow reaches just far enough inwards to meet the shape.
     if (!hollow) {
       box.Fill(core);
     } else if (offset + 1 > coreInset) {
-      box.Band(core, box.Contour(offset + 1, Flat(color * kShadowCore.strength)));
+      box.Band(core, box.Contour(offset + 1, Flat(color)));
     }
   }
-  for (const auto [inset, strength] : kShadowFalloff) {
+  for (const auto [inset, strength] : soft ? std::span<const ShadowStop>(kSoftFalloff) : kHardFalloff) {
     contour = box.Band(contour, box.Contour(inset * blur, Flat(color * strength)));
   }
 }
