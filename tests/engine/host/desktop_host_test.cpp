@@ -1,0 +1,94 @@
+#include "engine/host/desktop_host.h"
+
+#include <fstream>
+
+#include <SDL2/SDL.h>
+
+#include "engine/host/save_folder_lock.h"
+#include "showcase.h"
+#include "support/world_test.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+// Clicks at a point of the window as the system would, and closes the window if the game goes on.
+class Visitor final : public Component {
+ public:
+  Routine ClickAndLeave(int x, int y) {
+    co_await NextFrame();
+    for (const bool down : {true, false}) {
+      SDL_Event event{.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
+                                 .button = SDL_BUTTON_LEFT,
+                                 .state = down,
+                                 .x = x,
+                                 .y = y}};
+      SDL_PushEvent(&event);
+    }
+    for (int frame = 0; frame < 4; ++frame) co_await NextFrame();
+    SDL_Event close{.type = SDL_QUIT};
+    SDL_PushEvent(&close);
+  }
+};
+
+class DesktopHostTest : public testing::Test {
+ protected:
+  static auto SaysWhatToDo(const char* advice) {
+    return ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(advice), Not(HasSubstr("\n"))));
+  }
+
+  TemporaryFolder folder_;
+  HostOptions options_{.title = "Showcase", .saveFolder = folder_.path() / "saves"};
+};
+
+TEST_F(DesktopHostTest, BadFoldersAreRefusedWithAdvice) {
+  HostOptions noData = options_;
+  noData.dataFolder = folder_.path() / "nothing";
+  EXPECT_THAT([&] { MakePlatform(noData); }, SaysWhatToDo("--data-dir"));
+
+  std::ofstream(*options_.saveFolder) << "a file in the folder's place";
+  EXPECT_THAT([&] { MakePlatform(options_); }, SaysWhatToDo("--save-dir"));
+}
+
+TEST_F(DesktopHostTest, OneGameAtATimeHasTheSaveFolder) {
+  const std::filesystem::path saves = MakePlatform(options_).saveFolder;
+  {
+    const SaveFolderLock first(saves);
+    EXPECT_THAT([&] { SaveFolderLock second(saves); }, SaysWhatToDo("already running"));
+    EXPECT_NE(RunOnDesktop(options_, [] { FAIL(); }), 0);
+  }
+  EXPECT_NO_THROW(SaveFolderLock{saves});
+  EXPECT_TRUE(std::filesystem::is_empty(saves));
+}
+
+TEST_F(DesktopHostTest, AClickPressesTheButtonAndClosingTheWindowQuits) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  options_.size = {270, 480};
+  std::vector<std::string> events;
+  const auto start = [&] {
+    BuildShowcase().onClick.Subscribe([&] { events.push_back("click"); });
+    App::onQuit().Subscribe([&] { events.push_back("quit"); });
+    auto& visitor = SceneObject::Create("Visitor").Add<Visitor>();
+    visitor.StartRoutine(visitor.ClickAndLeave(135, 445));
+  };
+  EXPECT_EQ(RunOnDesktop(options_, start), 0);
+  EXPECT_THAT(events, testing::ElementsAre("click", "quit"));
+}
+
+// For a person to run, with --gtest_also_run_disabled_tests: it waits in a real window for a real click.
+TEST_F(DesktopHostTest, DISABLED_TheButtonOfARealWindowIsPressed) {
+  bool pressed = false;
+  const auto start = [&] {
+    BuildShowcase().onClick.Subscribe([&] {
+      pressed = true;
+      App::Quit();
+    });
+  };
+  EXPECT_EQ(RunOnDesktop(options_, start), 0);
+  EXPECT_TRUE(pressed);
+}
+
+}  // namespace
