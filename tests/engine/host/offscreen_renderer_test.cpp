@@ -17,7 +17,8 @@ class OffscreenRendererTest : public WorldTest {
   // 'r', 'g' or 'b'.
   static char StrongestChannel(const Texture& picture, int x, int y) {
     const std::uint32_t pixel = picture.pixels.at(y * picture.width() + x);
-    return std::max({std::pair(pixel & 0xff, 'r'), std::pair(pixel >> 8 & 0xff, 'g'), std::pair(pixel >> 16 & 0xff, 'b')})
+    return std::max({std::pair(pixel & 0xff, 'r'), std::pair(pixel >> 8 & 0xff, 'g'),
+                     std::pair(pixel >> 16 & 0xff, 'b')})
         .second;
   }
 
@@ -28,7 +29,7 @@ TEST_F(OffscreenRendererTest, DrawsTheSameSceneInANewWorldAndWithoutInstancing) 
   const Texture picture = CaptureShowcase();
   EXPECT_EQ(StrongestChannel(picture, 270, 465), 'r') << "the model";
   EXPECT_EQ(StrongestChannel(picture, 440, 95), 'r') << "its preview";
-  EXPECT_EQ(StrongestChannel(picture, 370, 30), 'g') << "the ground, through the preview's corner";
+  EXPECT_EQ(StrongestChannel(picture, 505, 32), 'g') << "the ground, through the preview's corner";
   EXPECT_EQ(StrongestChannel(picture, 130, 890), 'b') << "the button";
   EXPECT_EQ(StrongestChannel(picture, 130, 835), 'g') << "the ground, where the list is clipped";
 

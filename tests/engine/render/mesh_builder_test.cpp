@@ -11,7 +11,8 @@ float VolumeOf(const Mesh& mesh) {
   float volume = 0;
   for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
     const auto corner = [&](int n) { return mesh.vertices[mesh.indices[i + n]]; };
-    const Vec3 area = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+    const Vec3 area =
+        glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
     EXPECT_THAT(Normalized(area), IsNear(corner(0).normal));
     volume += glm::dot(corner(0).position, area) / 6;
   }
@@ -26,13 +27,25 @@ TEST(MeshBuilderTest, SolidsAreClosedAndFaceOutwardsEvenInAMirror) {
     float volume;
     float tolerance;
   } solids[] = {
-      {"box", [&](auto& b) { b.Box({1, 2, 3}, kPaint, aside); }, 6, 0.001f},
-      {"wedge", [&](auto& b) { b.TaperedBox({1, 2, 3}, {1, 0}, {0, 1}, kPaint, aside); }, 3, 0.001f},
+      {"box",
+       [&](auto& b) {
+         b.Box({1, 2, 3}, kPaint, aside);
+       },
+       6, 0.001f},
+      {"wedge",
+       [&](auto& b) {
+         b.TaperedBox({1, 2, 3}, {1, 0}, {0, 1}, kPaint, aside);
+       },
+       3, 0.001f},
       {"cylinder", [&](auto& b) { b.Cylinder(1, 2, kPaint, aside, 4); }, 4, 0.001f},
       {"cone", [&](auto& b) { b.Cone(1, 0, 3, kPaint, aside, 4); }, 2, 0.001f},
       {"sphere", [&](auto& b) { b.Sphere(1, kPaint, aside, 16); }, 4.19f, 0.4f},
       {"torus", [&](auto& b) { b.Torus(2, 1, kPaint, aside, 24); }, 6.28f, 0.1f},
-      {"upright strut", [&](auto& b) { b.Strut({1, 0, 0}, {1, 4, 0}, 0.5f, kPaint); }, 1, 0.001f},
+      {"upright strut",
+       [&](auto& b) {
+         b.Strut({1, 0, 0}, {1, 4, 0}, 0.5f, kPaint);
+       },
+       1, 0.001f},
       {"rock", [&](auto& b) { b.Rock(1, 7, kPaint, aside); }, 2.2f, 0.8f},
   };
   for (const auto& solid : solids) {
