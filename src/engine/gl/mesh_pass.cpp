@@ -57,7 +57,7 @@ void main() {
   texel = uv * uvScaleAndOffset.xy + uvScaleAndOffset.zw;
 #endif
 #if TREADS
-  stripe = vec2(position.z * 4.0 - flashAndTreadShift.y, glowAndTread.y * 0.55);
+  stripe = vec2((position.z - position.y) * 4.0 - flashAndTreadShift.y, glowAndTread.y * 0.55);
 #endif
 }
 )";

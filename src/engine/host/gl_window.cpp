@@ -26,6 +26,9 @@ GlWindow::Video::Video(Kind kind) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // SDL would turn an interrupt into a quit event, which only a window's loop reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
+    // Wayland cannot work without that folder, and trying it prints a line of its own.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
   }
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (started && !FellBackToNoDisplay()) return;

@@ -29,7 +29,7 @@ TEST_F(OffscreenRendererTest, DrawsTheSameSceneInANewWorldAndWithoutInstancing) 
   const Texture picture = CaptureShowcase();
   EXPECT_EQ(StrongestChannel(picture, 270, 465), 'r') << "the model";
   EXPECT_EQ(StrongestChannel(picture, 440, 95), 'r') << "its preview";
-  EXPECT_EQ(StrongestChannel(picture, 505, 32), 'g') << "the ground, through the preview's corner";
+  EXPECT_EQ(StrongestChannel(picture, 508, 168), 'g') << "the ground, through the preview's corner";
   EXPECT_EQ(StrongestChannel(picture, 130, 890), 'b') << "the button";
   EXPECT_EQ(StrongestChannel(picture, 130, 835), 'g') << "the ground, where the list is clipped";
 
