@@ -28,7 +28,11 @@ class CanvasPainter {
 
   const Affine& toScreen() const { return placed_->toScreen; }
   float canvasScale() const { return placed_->canvasScale; }
-  bool Sees(const Rect& area) const { return !placed_->VisiblePartOf(area).empty(); }
+  // False too where a size or a position is not a number, as a bar of 0 out of 0 has it.
+  bool Sees(const Rect& area) const {
+    const Rect part = placed_->VisiblePartOf(area);
+    return part.width() > 0 && part.height() > 0;
+  }
   // Tinted by the graphic's colour, faded with its groups, and premultiplied.
   Color Tinted(Color color) const { return Faded(color * placed_->graphic->color.WithAlpha(1)); }
   // The same with only the alpha of the graphic's colour.
