@@ -39,6 +39,7 @@ inline constexpr int kHudOrder = 10;
 inline constexpr int kMenuOrder = 20;
 inline constexpr int kPopupOrder = 30;
 inline constexpr int kLoadingOrder = 100;
+inline constexpr int kStandInOrder = 200;
 
 // Text
 

@@ -1,0 +1,93 @@
+#include "services/stand_ins/local_purchases.h"
+
+#include <fstream>
+
+#include "engine/storage/files.h"
+#include "services/stand_ins/stand_in_dialog.h"
+#include "services/store/catalog_json.h"
+
+using namespace Purchasing;
+
+namespace {
+
+std::filesystem::path UnfinishedFile() { return App::platform().saveFolder / LocalPurchases::kUnfinishedFileName; }
+
+// A product without a listing is not for sale.
+std::vector<Product> ListedProducts(const Configuration& configuration) {
+  std::vector<Product> products;
+  const auto listings = CatalogJson::Load(LocalPurchases::kListingsPath);
+  CatalogJson::ForEachEntry(listings, "listings", [&](const nlohmann::json& listing) {
+    const auto definition = std::ranges::find(configuration.products, listing.value("id", ""), &ProductDefinition::id);
+    if (definition == configuration.products.end()) return;
+    const double price = listing.value("price", 0.0);
+    products.push_back({*definition, listing.value("title", ""), fmt::format("${:.2f}", price), price});
+  });
+  return products;
+}
+
+}  // namespace
+
+void LocalPurchases::StartCore(const std::string&, std::function<void()> started) { AnswerLater(std::move(started)); }
+
+void LocalPurchases::Initialize(Ref<IStoreListener> listener, const Configuration& configuration) {
+  listener_ = listener;
+  AnswerLater([this, configuration] {
+    if (listener_) Connect(configuration);
+  });
+}
+
+void LocalPurchases::Connect(const Configuration& configuration) {
+  if (!works()) return listener_->OnInitializeFailed("PurchasingUnavailable", "");
+  const std::vector<Product> products = ListedProducts(configuration);
+  if (products.empty()) return listener_->OnInitializeFailed("NoProductsAvailable", "");
+
+  unfinished_.clear();
+  std::ifstream file(UnfinishedFile());
+  for (std::string id; std::getline(file, id);) unfinished_.push_back(id);
+
+  listener_->OnInitialized(products);
+  for (const Product& product : products) {
+    for (auto count = std::ranges::count(unfinished_, product.definition.id); count > 0; --count) Report(product);
+  }
+}
+
+void LocalPurchases::InitiatePurchase(const Product& product) {
+  const std::string message = fmt::format("<b>{}</b><br>{}<br><br>This is a stand-in store: no money is charged.",
+                                          product.localizedTitle, product.localizedPriceString);
+  const auto answered = [this, product](bool accepted) {
+    if (!accepted) return Refuse(product, "UserCancelled");
+    if (behaviour == Behaviour::Fail) return Refuse(product, "PaymentDeclined", "The payment was declined");
+    Charge(product);
+  };
+  if (!StandInDialog::Ask("Test Purchase", message, "Buy", "Cancel", answered)) Refuse(product, "PurchasingUnavailable");
+}
+
+void LocalPurchases::Charge(const Product& product) {
+  unfinished_.push_back(product.definition.id);
+  SaveUnfinished();
+  Report(product);
+}
+
+void LocalPurchases::Report(const Product& product) {
+  AnswerLater([this, product] {
+    if (listener_ && listener_->ProcessPurchase(product) == ProcessingResult::Complete) ConfirmPendingPurchase(product);
+  });
+}
+
+void LocalPurchases::Refuse(const Product& product, std::string reason, std::string message) {
+  AnswerLater([=, this] {
+    if (listener_) listener_->OnPurchaseFailed(product, reason, message);
+  });
+}
+
+void LocalPurchases::ConfirmPendingPurchase(const Product& product) {
+  const auto found = std::ranges::find(unfinished_, product.definition.id);
+  if (found == unfinished_.end()) return;
+  unfinished_.erase(found);
+  SaveUnfinished();
+}
+
+void LocalPurchases::SaveUnfinished() const {
+  std::ofstream file(UnfinishedFile());
+  for (const std::string& id : unfinished_) file << id << '\n';
+}
