@@ -18,15 +18,16 @@ glm::ivec2 ParseSize(const std::string& text) {
   char extra = 0;
   if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &extra) != 2 ||
       size != glm::clamp(size, kSmallestSide, kLargestSide)) {
-    throw CLI::ValidationError(
-        "--size", fmt::format("give WIDTHxHEIGHT, each from {} to {}, such as 540x960", kSmallestSide, kLargestSide));
+    throw CLI::ValidationError("--size", fmt::format("give WIDTHxHEIGHT, each from {} to {}, such as 540x960",
+                                                     kSmallestSide, kLargestSide));
   }
   return size;
 }
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, const char* description, const std::function<void(CLI::App&)>& addOptions,
+int RunProgram(int argc, char** argv, const char* description,
+               const std::function<void(CLI::App&)>& addOptions,
                const std::function<int(const HostOptions&)>& run) {
   HostOptions host{.title = kTitle, .appVersion = BuildInfo::kVersion, .isDebugBuild = BuildInfo::kIsDebug};
 
@@ -35,9 +36,12 @@ int RunProgram(int argc, char** argv, const char* description, const std::functi
     commandLine.add_option_function<std::string>(name, store, help)->type_name(type);
   };
   commandLine.set_version_flag("--version", fmt::format("{} {}", kTitle, BuildInfo::kVersion));
-  addOption("--save-dir", "DIR", "Where progress is kept", [&](const std::string& dir) { host.saveFolder = dir; });
-  addOption("--data-dir", "DIR", "Where the game's data is", [&](const std::string& dir) { host.dataFolder = dir; });
-  addOption("--size", "WxH", "The window's size", [&](const std::string& size) { host.size = ParseSize(size); });
+  addOption("--save-dir", "DIR", "Where progress is kept",
+            [&](const std::string& dir) { host.saveFolder = dir; });
+  addOption("--data-dir", "DIR", "Where the game's data is",
+            [&](const std::string& dir) { host.dataFolder = dir; });
+  addOption("--size", "WxH", "The window's size",
+            [&](const std::string& size) { host.size = ParseSize(size); });
   if (addOptions) addOptions(commandLine);
 
   try {

@@ -33,7 +33,8 @@ class GameTest : public WorldTest {
   // Checks that every text on the screen fits its place.
   void Look(std::string_view name) {
     for (const VisibleText& visible : VisibleTexts()) {
-      EXPECT_FALSE(visible.overflows) << name << ": '" << visible.text << "' overflows " << visible.object->Path();
+      EXPECT_FALSE(visible.overflows)
+          << name << ": '" << visible.text << "' overflows " << visible.object->Path();
     }
     if (const char* folder = std::getenv("BULWARK_SHOTS")) {
       driver.Shot(fmt::format("{}/{}-{}x{}.png", folder, name, Screen::Width(), Screen::Height()));

@@ -18,7 +18,8 @@ class Arguments {
 
   float Number() {
     float number = 0;
-    if (!(words_ >> number) || std::abs(number) > kLargestNumber) throw std::runtime_error("expected a number");
+    if (!(words_ >> number) || std::abs(number) > kLargestNumber)
+      throw std::runtime_error("expected a number");
     return number;
   }
 
@@ -83,7 +84,8 @@ bool RunCommands(Driver& driver, std::uint64_t seed, std::istream& in, std::ostr
        }},
       {"back", [&](Arguments&) { driver.Back(); }},
       {"shot", [&](Arguments& args) { driver.Shot(args.Rest()); }},
-      {"monkey", [&](Arguments& args) { PlayAtRandom(driver, monkeyRandom, static_cast<int>(args.Number())); }},
+      {"monkey",
+       [&](Arguments& args) { PlayAtRandom(driver, monkeyRandom, static_cast<int>(args.Number())); }},
   };
 
   bool allSucceeded = true;

@@ -12,7 +12,9 @@ constexpr int kDragFrames = 20;
 // Reading the screen costs more than a frame does, and nothing that matters is shown for less than this.
 constexpr float kReadingInterval = 0.05f;
 
-bool Contains(const VisibleText& visible, std::string_view text) { return visible.text.find(text) != text.npos; }
+bool Contains(const VisibleText& visible, std::string_view text) {
+  return visible.text.find(text) != text.npos;
+}
 
 bool TapWouldReach(const VisibleText& visible) {
   const auto hits = EventSystem::Raycast(visible.bounds.center());
@@ -60,7 +62,8 @@ void Driver::Until(std::string_view text, float seconds) {
 }
 
 bool Driver::Sees(std::string_view text) const {
-  return std::ranges::any_of(VisibleTexts(), [&](const VisibleText& visible) { return Contains(visible, text); });
+  return std::ranges::any_of(VisibleTexts(),
+                             [&](const VisibleText& visible) { return Contains(visible, text); });
 }
 
 void Driver::Tap(std::string_view target) {

@@ -13,8 +13,8 @@ inline namespace Engine {
 class OffscreenRenderer;
 }
 
-// Time is virtual and runs as fast as it can. Points are pixels from the bottom left, as everywhere in the engine.
-// What cannot be done throws a std::runtime_error that says why.
+// Time is virtual and runs as fast as it can. Points are pixels from the bottom left, as everywhere in the
+// engine. What cannot be done throws a std::runtime_error that says why.
 class Driver {
  public:
   static constexpr float kFrame = 0.01f;
@@ -31,8 +31,8 @@ class Driver {
   void Until(std::string_view text, float seconds = 10);
   bool Sees(std::string_view text) const;
 
-  // `target` is an object's path, as "/Root/Child", or a visible text. Of several texts it takes one that a tap
-  // would reach, then one that matches whole, then the topmost.
+  // `target` is an object's path, as "/Root/Child", or a visible text. Of several texts it takes one that a
+  // tap would reach, then one that matches whole, then the topmost.
   void Tap(std::string_view target);
   void Tap(SceneObject& object);
   void Tap(Vec2 point);

@@ -18,7 +18,8 @@ Instant ParseUtcTime(const std::string& text) {
 void HeadlessApp::Options::AddTo(CLI::App& commandLine) {
   commandLine.add_option("--seed", seed, "Seeds the game's random numbers and the monkey");
   commandLine.add_option_function<std::string>(
-      "--now", [this](const std::string& text) { now = ParseUtcTime(text); }, "The time at the start, in UTC");
+      "--now", [this](const std::string& text) { now = ParseUtcTime(text); },
+      "The time at the start, in UTC");
   commandLine
       .add_option_function<std::string>(
           "--services", [this](const std::string& mode) { game.servicesOffline = mode == "offline"; },

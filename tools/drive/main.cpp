@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
   HeadlessApp::Options options;
   return RunProgram(
       argc, argv,
-      "Runs the game without a display, by commands on standard input: wait SECONDS, until SECONDS TEXT, texts, "
+      "Runs the game without a display, by commands on standard input: wait SECONDS, until SECONDS TEXT, "
+      "texts, "
       "tap TEXT|/Object/Path|X Y, drag X1 Y1 X2 Y2, back, shot FILE.png, monkey N.",
       [&](CLI::App& commandLine) { options.AddTo(commandLine); },
       [&](const HostOptions& host) {

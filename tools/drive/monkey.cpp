@@ -9,7 +9,9 @@ Vec2 PointIn(const Rect& area, RandomGenerator& random) {
   return {x, random.Range(area.min.y, area.max.y)};
 }
 
-Vec2 AnyPoint(RandomGenerator& random) { return PointIn({{0, 0}, {Screen::Width(), Screen::Height()}}, random); }
+Vec2 AnyPoint(RandomGenerator& random) {
+  return PointIn({{0, 0}, {Screen::Width(), Screen::Height()}}, random);
+}
 
 Vec2 PointOnAControl(RandomGenerator& random) {
   const auto controls = LiveControls();
@@ -32,7 +34,8 @@ void PlayAtRandom(Driver& driver, RandomGenerator& random, int count) {
     } else if (roll < 87) {
       driver.Back();
     } else {
-      // Mostly short, to land inputs in the middle of animations; now and then long enough for a wave to pass.
+      // Mostly short, to land inputs in the middle of animations; now and then long enough for a wave to
+      // pass.
       driver.Wait(roll < 98 ? random.Range(0.0f, 0.6f) : random.Range(2.0f, 10.0f));
     }
   }

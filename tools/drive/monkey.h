@@ -3,6 +3,6 @@
 
 #include "drive/driver.h"
 
-// Makes `count` taps, drags, back keys and waits, mostly on live controls. The same generator state and the same
-// app give the same inputs.
+// Makes `count` taps, drags, back keys and waits, mostly on live controls. The same generator state and the
+// same app give the same inputs.
 void PlayAtRandom(Driver& driver, RandomGenerator& random, int count);

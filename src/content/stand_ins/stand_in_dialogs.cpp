@@ -15,7 +15,8 @@ StandInDialog& AddDialog(SceneObject& root) {
   return root.Add<StandInDialog>();
 }
 
-Widget<UIStateButton> AnswerButton(SceneObject& parent, StandInDialog& dialog, bool accepts, std::string label = {}) {
+Widget<UIStateButton> AnswerButton(SceneObject& parent, StandInDialog& dialog, bool accepts,
+                                   std::string label = {}) {
   return TextButton(parent, accepts ? "Accept" : "Decline", std::move(label), accepts ? kGreen : kSlate)
       .OnClick(dialog, [&dialog, accepts] { dialog.Answer(accepts); });
 }
@@ -46,7 +47,8 @@ void BuildAd(SceneObject& root) {
   const BarParts bar = Bar(root, "Progress", kGreen);
   bar.track.Centered({720, 48}, {0, -500});
   dialog.progress = bar.fill;
-  dialog.declineButton = AnswerButton(root, dialog, false, "Skip, no reward").Centered({480, kButtonSize.y}, {0, -660});
+  dialog.declineButton =
+      AnswerButton(root, dialog, false, "Skip, no reward").Centered({480, kButtonSize.y}, {0, -660});
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ AdSdk& Sdk() { return *Sdks::Current().ads; }
 
 }  // namespace
 
-RewardedAds::RewardedAds() : AdSdkKey(ServiceSettings::kAdSdkKey), RewardedAdUnitId(ServiceSettings::kRewardedAdUnitId) {}
+RewardedAds::RewardedAds()
+    : AdSdkKey(ServiceSettings::kAdSdkKey), RewardedAdUnitId(ServiceSettings::kRewardedAdUnitId) {}
 
 RewardedAds& RewardedAds::Instance() {
   Init();
@@ -106,7 +107,8 @@ void RewardedAds::OnRewardedAdFailedEvent() {
   ++rewardedRetryAttempt;
   AdsLoaded = false;
   InvokeListeners(&IAdsListener::OnAdFailedToLoad);
-  StartRoutine(LoadRewardedAdAfter(static_cast<float>(1 << std::min(kLongestRetryExponent, rewardedRetryAttempt))));
+  StartRoutine(
+      LoadRewardedAdAfter(static_cast<float>(1 << std::min(kLongestRetryExponent, rewardedRetryAttempt))));
 }
 
 void RewardedAds::OnRewardedAdFailedToDisplayEvent(const AdError& error) {

@@ -30,8 +30,8 @@ class RewardedAds final : public Component {
 
   void InitializeSDK(std::function<void()> onSDKInitialized);
 
-  // False, and nothing changes, when no ad is ready. The callback runs once, if the ad is watched to its end and
-  // `requester` is still there; nothing tells of an ad that is closed early.
+  // False, and nothing changes, when no ad is ready. The callback runs once, if the ad is watched to its end
+  // and `requester` is still there; nothing tells of an ad that is closed early.
   bool ShowRewardedAd(const Tracked& requester, std::function<void()> OnRewardedVideoWatched);
 
   ConsentRegion consentRegion() const;

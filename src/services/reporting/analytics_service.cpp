@@ -9,24 +9,29 @@ constexpr const char* kStage = "level_name";
 constexpr const char* kValue = "value";
 constexpr const char* kPlayerLevel = "player_level";
 
-std::vector<EventParameter> CurrencyFlow(const std::string& currency, int amount, int playerLevel, int stage) {
-  return {{"virtual_currency_name", currency}, {kValue, amount}, {kStage, stage}, {kPlayerLevel, playerLevel}};
+std::vector<EventParameter> CurrencyFlow(const std::string& currency, int amount, int playerLevel,
+                                         int stage) {
+  return {
+      {"virtual_currency_name", currency}, {kValue, amount}, {kStage, stage}, {kPlayerLevel, playerLevel}};
 }
 
 }  // namespace
 
 void AnalyticsService::CheckAndFixDependencies() {
-  Sdks::Current().analytics->CheckAndFixDependencies([self = Ref(this)](const AnalyticsSdk::DependencyStatus& status) {
-    if (!self) return;
-    if (!status.available) return Log::Error("Could not resolve the analytics dependencies: {}", status.name);
-    self->AnalyticsEnabled = true;
-    Sdks::Current().analytics->ReportUncaughtExceptionsAsFatal();
-    Log::Info("Analytics is initialised");
-  });
+  Sdks::Current().analytics->CheckAndFixDependencies(
+      [self = Ref(this)](const AnalyticsSdk::DependencyStatus& status) {
+        if (!self) return;
+        if (!status.available)
+          return Log::Error("Could not resolve the analytics dependencies: {}", status.name);
+        self->AnalyticsEnabled = true;
+        Sdks::Current().analytics->ReportUncaughtExceptionsAsFatal();
+        Log::Info("Analytics is initialised");
+      });
 }
 
 void AnalyticsService::Send(const std::string& event, const std::vector<EventParameter>& parameters) {
-  if (!AnalyticsEnabled) return Log::Error("The event {} was not logged because analytics is not enabled", event);
+  if (!AnalyticsEnabled)
+    return Log::Error("The event {} was not logged because analytics is not enabled", event);
   Sdks::Current().analytics->LogEvent(event, parameters);
 }
 
@@ -40,15 +45,18 @@ void AnalyticsService::LogEventLevelUp(int level, int lastStageCompleted) {
   Send("level_up", {{"level", level}, {kStage, lastStageCompleted}});
 }
 
-void AnalyticsService::LogStoreItemPurchase(const std::string& item, int playerLevel, int lastStageCompleted) {
+void AnalyticsService::LogStoreItemPurchase(const std::string& item, int playerLevel,
+                                            int lastStageCompleted) {
   Send("store_purchase", {{"item_name", item}, {kStage, lastStageCompleted}, {kPlayerLevel, playerLevel}});
 }
 
-void AnalyticsService::SpendCurrency(const std::string& currency, int amount, int playerLevel, int lastStageCompleted) {
+void AnalyticsService::SpendCurrency(const std::string& currency, int amount, int playerLevel,
+                                     int lastStageCompleted) {
   Send("spend_virtual_currency", CurrencyFlow(currency, amount, playerLevel, lastStageCompleted));
 }
 
-void AnalyticsService::EarnCurrency(const std::string& currency, int amount, int playerLevel, int lastStageCompleted) {
+void AnalyticsService::EarnCurrency(const std::string& currency, int amount, int playerLevel,
+                                    int lastStageCompleted) {
   Send("earn_virtual_currency", CurrencyFlow(currency, amount, playerLevel, lastStageCompleted));
 }
 

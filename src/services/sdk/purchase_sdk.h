@@ -47,7 +47,8 @@ class IStoreListener {
   // `message` may be empty; so it may for a failed purchase.
   virtual void OnInitializeFailed(const std::string& reason, const std::string& message) = 0;
   virtual ProcessingResult ProcessPurchase(const Product& product) = 0;
-  virtual void OnPurchaseFailed(const Product& product, const std::string& reason, const std::string& message) = 0;
+  virtual void OnPurchaseFailed(const Product& product, const std::string& reason,
+                                const std::string& message) = 0;
 
  protected:
   ~IStoreListener() = default;

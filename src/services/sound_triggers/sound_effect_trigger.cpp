@@ -8,14 +8,33 @@ using enum SoundEffectTriggerCategory;
 
 // Each category holds the numbers from its own up to the next entry's.
 constexpr std::pair<int, SoundEffectTriggerCategory> kCategoryFrom[] = {
-    {200, PlayerSounds}, {300, WeaponSounds}, {600, Pickups}, {800, General}, {850, UISounds}, {930, UnboxingScreenSounds},
-    {940, LoadoutScreenSounds}, {969, UISounds}, {970, CraftingScreenSounds}, {979, ResultScreenSounds}, {1000, BuffSounds},
-    {1200, UISounds}, {1300, General}, {1400, Tutorial}, {1499, General},
+    {200, PlayerSounds},
+    {300, WeaponSounds},
+    {600, Pickups},
+    {800, General},
+    {850, UISounds},
+    {930, UnboxingScreenSounds},
+    {940, LoadoutScreenSounds},
+    {969, UISounds},
+    {970, CraftingScreenSounds},
+    {979, ResultScreenSounds},
+    {1000, BuffSounds},
+    {1200, UISounds},
+    {1300, General},
+    {1400, Tutorial},
+    {1499, General},
 };
 
 // The first and the last member of each run of consecutive numbers, in rising order.
 constexpr std::pair<SoundEffectTriggerType, SoundEffectTriggerType> kDeclaredRuns[] = {
-{RoundCountdown, OvertimeLost}, {PlayerSpawned, OverdriveRefused}, {CannonEquipped, TeslaEmpty}, {CoinDropped, CrateExpired}, {ButtonPressed, SettingsLeft}, {PopupOpened, PopupCancelled}, {ChestLanded, PrizeCollected}, {GearSelected, LoadoutUnlocked}, {NotificationShown, NotificationShown}, {CraftStarted, CombineFailed}, {VictoryShown, RecordBroken}, {HasteApplied, BurnExpired}, {PurchaseStarted, GiftClaimed}, {WindGust, Siren}, {TutorialStarted, TutorialFinished},
+    {RoundCountdown, OvertimeLost},         {PlayerSpawned, OverdriveRefused},
+    {CannonEquipped, TeslaEmpty},           {CoinDropped, CrateExpired},
+    {ButtonPressed, SettingsLeft},          {PopupOpened, PopupCancelled},
+    {ChestLanded, PrizeCollected},          {GearSelected, LoadoutUnlocked},
+    {NotificationShown, NotificationShown}, {CraftStarted, CombineFailed},
+    {VictoryShown, RecordBroken},           {HasteApplied, BurnExpired},
+    {PurchaseStarted, GiftClaimed},         {WindGust, Siren},
+    {TutorialStarted, TutorialFinished},
 };
 
 }  // namespace

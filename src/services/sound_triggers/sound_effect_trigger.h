@@ -23,7 +23,16 @@ enum class SoundEffectTriggerCategory {
   Tutorial,
 };
 
-enum class SoundEffectSource { General, LocalPlayer, RemotePlayer, SceneObject, Effect, Pickup, UI, BuffEffect };
+enum class SoundEffectSource {
+  General,
+  LocalPlayer,
+  RemotePlayer,
+  SceneObject,
+  Effect,
+  Pickup,
+  UI,
+  BuffEffect
+};
 
 struct SoundEffectTrigger {
   SoundEffectTriggerType type = SoundEffectTriggerType::Undefined;

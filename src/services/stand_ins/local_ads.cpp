@@ -46,6 +46,7 @@ void LocalAds::ShowRewardedAd(const std::string& adUnit) {
 }
 
 void LocalAds::ShowConsentFlow() {
-  StandInDialog::Ask("Ad Consent", "Allow personalised ads?<br><br>This is a stand-in: no data leaves this device.",
+  StandInDialog::Ask("Ad Consent",
+                     "Allow personalised ads?<br><br>This is a stand-in: no data leaves this device.",
                      "Allow", "Refuse", [this](bool accepted) { consent = accepted; });
 }

@@ -10,14 +10,17 @@ using namespace Purchasing;
 
 namespace {
 
-std::filesystem::path UnfinishedFile() { return App::platform().saveFolder / LocalPurchases::kUnfinishedFileName; }
+std::filesystem::path UnfinishedFile() {
+  return App::platform().saveFolder / LocalPurchases::kUnfinishedFileName;
+}
 
 // A product without a listing is not for sale.
 std::vector<Product> ListedProducts(const Configuration& configuration) {
   std::vector<Product> products;
   const auto listings = CatalogJson::Load(LocalPurchases::kListingsPath);
   CatalogJson::ForEachEntry(listings, "listings", [&](const nlohmann::json& listing) {
-    const auto definition = std::ranges::find(configuration.products, listing.value("id", ""), &ProductDefinition::id);
+    const auto definition =
+        std::ranges::find(configuration.products, listing.value("id", ""), &ProductDefinition::id);
     if (definition == configuration.products.end()) return;
     const double price = listing.value("price", 0.0);
     products.push_back({*definition, listing.value("title", ""), fmt::format("${:.2f}", price), price});
@@ -27,7 +30,9 @@ std::vector<Product> ListedProducts(const Configuration& configuration) {
 
 }  // namespace
 
-void LocalPurchases::StartCore(const std::string&, std::function<void()> started) { AnswerLater(std::move(started)); }
+void LocalPurchases::StartCore(const std::string&, std::function<void()> started) {
+  AnswerLater(std::move(started));
+}
 
 void LocalPurchases::Initialize(Ref<IStoreListener> listener, const Configuration& configuration) {
   listener_ = listener;
@@ -47,19 +52,22 @@ void LocalPurchases::Connect(const Configuration& configuration) {
 
   listener_->OnInitialized(products);
   for (const Product& product : products) {
-    for (auto count = std::ranges::count(unfinished_, product.definition.id); count > 0; --count) Report(product);
+    for (auto count = std::ranges::count(unfinished_, product.definition.id); count > 0; --count)
+      Report(product);
   }
 }
 
 void LocalPurchases::InitiatePurchase(const Product& product) {
-  const std::string message = fmt::format("<b>{}</b><br>{}<br><br>This is a stand-in store: no money is charged.",
-                                          product.localizedTitle, product.localizedPriceString);
+  const std::string message =
+      fmt::format("<b>{}</b><br>{}<br><br>This is a stand-in store: no money is charged.",
+                  product.localizedTitle, product.localizedPriceString);
   const auto answered = [this, product](bool accepted) {
     if (!accepted) return Refuse(product, "UserCancelled");
     if (behaviour == Behaviour::Fail) return Refuse(product, "PaymentDeclined", "The payment was declined");
     Charge(product);
   };
-  if (!StandInDialog::Ask("Test Purchase", message, "Buy", "Cancel", answered)) Refuse(product, "PurchasingUnavailable");
+  if (!StandInDialog::Ask("Test Purchase", message, "Buy", "Cancel", answered))
+    Refuse(product, "PurchasingUnavailable");
 }
 
 void LocalPurchases::Charge(const Product& product) {
@@ -70,7 +78,8 @@ void LocalPurchases::Charge(const Product& product) {
 
 void LocalPurchases::Report(const Product& product) {
   AnswerLater([this, product] {
-    if (listener_ && listener_->ProcessPurchase(product) == ProcessingResult::Complete) ConfirmPendingPurchase(product);
+    if (listener_ && listener_->ProcessPurchase(product) == ProcessingResult::Complete)
+      ConfirmPendingPurchase(product);
   });
 }
 

@@ -4,7 +4,8 @@
 #include "services/sdk/purchase_sdk.h"
 #include "services/stand_ins/stand_in.h"
 
-// Like a real store it remembers a purchase, in the save folder, until the game has completed or confirmed it.
+// Like a real store it remembers a purchase, in the save folder, until the game has completed or confirmed
+// it.
 class LocalPurchases final : public StandIn, public Purchasing::PurchaseSdk {
  public:
   // Titles and prices, which a real store keeps on its own side.
@@ -13,7 +14,8 @@ class LocalPurchases final : public StandIn, public Purchasing::PurchaseSdk {
   static constexpr const char* kUnfinishedFileName = "unfinished-purchases.txt";
 
   void StartCore(const std::string& environment, std::function<void()> started) override;
-  void Initialize(Ref<Purchasing::IStoreListener> listener, const Purchasing::Configuration& configuration) override;
+  void Initialize(Ref<Purchasing::IStoreListener> listener,
+                  const Purchasing::Configuration& configuration) override;
   void InitiatePurchase(const Purchasing::Product& product) override;
   void ConfirmPendingPurchase(const Purchasing::Product& product) override;
 

@@ -1,4 +1,5 @@
-// Stand-ins for the analytics, attribution and social SDKs: what they are sent goes to a file in the save folder.
+// Stand-ins for the analytics, attribution and social SDKs: what they are sent goes to a file in the save
+// folder.
 #pragma once
 
 #include <filesystem>
@@ -15,7 +16,8 @@ class EventJournal {
   EventJournal();
 
   // A line that cannot be written is lost, as it would be without a network.
-  void Append(std::string_view service, std::string_view event, const std::vector<EventParameter>& parameters);
+  void Append(std::string_view service, std::string_view event,
+              const std::vector<EventParameter>& parameters);
 
  private:
   std::filesystem::path path_;

@@ -16,7 +16,8 @@ class StandInDialog final : public Component {
   using Answered = std::function<void(bool accepted)>;
 
   // Both are false, and `answered` is never called, when the template is missing.
-  static bool Ask(std::string title, std::string message, std::string accept, std::string decline, Answered answered);
+  static bool Ask(std::string title, std::string message, std::string accept, std::string decline,
+                  Answered answered);
   // Accepts by itself after `seconds` of real time, unless it is closed first.
   static bool PlayAd(float seconds, std::function<void()> clicked, Answered answered);
 

@@ -1,4 +1,5 @@
-// The local stand-ins that the desktop game ships with in place of the five outside SDKs. None uses a network.
+// The local stand-ins that the desktop game ships with in place of the five outside SDKs. None uses a
+// network.
 #pragma once
 
 #include <array>

@@ -87,7 +87,8 @@ void InAppPurchaseHandler::MakePurchase(const Product& product, Tracked& buyer,
     if (OnPurchaseFailed) OnPurchaseFailed();
     return;
   }
-  handler->purchase_ = {product.definition.id, buyer, std::move(OnPurchaseCompleted), std::move(OnPurchaseFailed)};
+  handler->purchase_ = {product.definition.id, buyer, std::move(OnPurchaseCompleted),
+                        std::move(OnPurchaseFailed)};
   Sdk().InitiatePurchase(product);
 }
 

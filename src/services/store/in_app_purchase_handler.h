@@ -31,7 +31,8 @@ class InAppPurchaseHandler final : public Component, public Purchasing::IStoreLi
   void OnInitialized(const std::vector<Product>& products) override;
   void OnInitializeFailed(const std::string& reason, const std::string& message) override;
   Purchasing::ProcessingResult ProcessPurchase(const Product& product) override;
-  void OnPurchaseFailed(const Product& product, const std::string& reason, const std::string& message) override;
+  void OnPurchaseFailed(const Product& product, const std::string& reason,
+                        const std::string& message) override;
 
  protected:
   void OnCreate() override;

@@ -32,7 +32,8 @@ bool TouchInput::AnyFingerSwiping() const {
 
 void TouchInput::CheckDidSwipe(int fingerID) {
   const TouchHandle* handle = GetTouchWithID(fingerID);
-  if (!handle || handle->fingerUpTime - handle->fingerDownTime > std::chrono::duration<float>(_timeThreshold)) return;
+  if (!handle || handle->fingerUpTime - handle->fingerDownTime > std::chrono::duration<float>(_timeThreshold))
+    return;
 
   const Vec2 back = handle->fingerDownPos - handle->fingerUpPos;
   if (std::abs(back.x) > swipeThreshold) (back.x > 0 ? SwipeRight : SwipeLeft) = true;
@@ -55,7 +56,8 @@ void TouchInput::TrackMouse(const MouseState& mouse) {
     Forget(handle);
   } else if (mouse.held) {
     swipeDirection = Normalized(mouse.position - handle->prevPosition);
-    if (Distance(mouse.position, handle->fingerDownPos) > swipeThreshold) handle->state = TouchHandle::State::MOVED;
+    if (Distance(mouse.position, handle->fingerDownPos) > swipeThreshold)
+      handle->state = TouchHandle::State::MOVED;
     swipeDelta = mouse.delta * kMouseAxisScale;
     handle->prevPosition = mouse.position;
   }
