@@ -1,5 +1,4 @@
-// The fixture of the player's tests: small sheets in place of the shipped ones, so that balancing breaks no
-// test.
+// The player's fixture: small sheets in place of the shipped ones, so that balancing breaks no test.
 #pragma once
 
 #include "player/profile/player_profile.h"

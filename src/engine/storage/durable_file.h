@@ -1,5 +1,4 @@
-// A file that is replaced as a whole, so that a crash or a full disk leaves either its old or its new
-// contents.
+// A file that is replaced as a whole, so that a crash or a full disk leaves the old contents or the new.
 #pragma once
 
 #include <array>
@@ -27,8 +26,7 @@ class DurableFile {
   // One step on its own, which lets a test cut a write short anywhere.
   std::error_code Perform(Step step, std::string_view bytes) const;
 
-  // For a damaged file: keeps it under a name that nothing else has, NAME.damaged or NAME.damaged-2 and so
-  // on.
+  // Keeps a damaged file under the first free name of NAME.damaged, NAME.damaged-2 and so on.
   std::error_code KeepAside() const;
   // Replaces a damaged file without making it the backup.
   std::error_code Restore(std::string_view bytes) const;

@@ -1,5 +1,4 @@
-// Every weapon, gear piece and star that the player owns, kept in step with the library and the player's
-// level.
+// The player's weapons, gear and stars, kept in step with the library and the player's level.
 #pragma once
 
 #include <memory>

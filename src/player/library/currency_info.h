@@ -1,5 +1,4 @@
-// One row of the currency sheet: how a currency is described, what a new player has of it, how it
-// regenerates.
+// One row of the currency sheet: a currency's texts, start value and regeneration.
 #pragma once
 
 #include <string>

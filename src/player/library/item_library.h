@@ -42,8 +42,7 @@ class ItemLibrary {
   bool ReachedNewWeaponUnlock() const { return GetNextWeaponUnlock() != nullptr; }
   const LibraryWeapon* GetNextWeaponUnlock() const;
 
-  // A star of that rank, of a kind that the player's level allows; none, and an error, when there is no such
-  // kind.
+  // A star of that rank that the player's level allows; none, and an error, when there is no such kind.
   ItemPtr CreateRandomStarItem(int level) const;
   // The same for one slot, whatever the player's level.
   ItemPtr CreateRandomStarItem(int level, LoadoutSlotType slot) const;

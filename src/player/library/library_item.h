@@ -9,8 +9,7 @@
 namespace Ostrel {
 
 struct InventoryItem;
-// Items are shared: a screen may still show a star that has left the inventory, or one that is yet to enter
-// it.
+// Shared, because a screen may show a star that has left the inventory or is yet to enter it.
 using ItemPtr = std::shared_ptr<InventoryItem>;
 
 struct LibraryItem {

@@ -7,8 +7,7 @@
 
 namespace Ostrel {
 
-// The weights are those of the ranks from 1, out of `total`. Gives 0 when rounding leaves the draw above
-// their sum.
+// The weights begin with rank 1 and sum to `total`. Gives 0 when rounding leaves the draw above them.
 inline int RollStarRank(std::span<const float> weights, float total) {
   const float draw = Random::Value() * total;
   float sum = 0;

@@ -1,5 +1,4 @@
-// How a record of the player's state is kept in a file of the save folder, and recovered when that is
-// damaged.
+// The file that holds one record of the player's state, and its recovery when it is damaged.
 #pragma once
 
 #include <functional>

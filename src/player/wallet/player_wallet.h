@@ -38,8 +38,7 @@ class PlayerWallet : public Tracked {
   bool Spend(int amount, CurrencyTypes type, std::string_view subID = {});
   bool Spend(const Price& price);
 
-  // Grants the units that are due, also for the time the app was closed. Returns the seconds to the next
-  // tick.
+  // Grants what is due, also for the time the app was closed. Returns the seconds to the next tick.
   float TickCurrencyRegen();
   // As in "05m 07s"; hours are not shown.
   static std::string FormatTime(TimeSpan timeSpan);
