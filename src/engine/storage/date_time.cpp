@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/time.h"
-
 inline namespace Engine {
 namespace {
 

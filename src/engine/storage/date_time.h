@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/time.h"
+
 inline namespace Engine {
 
 // Tenths of a microsecond: the seven decimals of the written form.
@@ -31,7 +33,7 @@ class DateTime {
   std::string ToString() const;
   static std::optional<DateTime> Parse(std::string_view text);
 
-  Kind kind() const { return kind_; }
+  Instant instant() const { return std::chrono::floor<Instant::duration>(time_); }
 
   DateTime operator+(TimeSpan span) const { return {time_ + span, kind_}; }
   DateTime operator-(TimeSpan span) const { return {time_ - span, kind_}; }

@@ -3,8 +3,24 @@
 #include "engine/core/world.h"
 #include "foundation/text/rounding.h"
 #include "player/upgrades/ingame_upgrade_manager.h"
+#include "services/reporting/analytics_service.h"
+#include "services/reporting/attribution_service.h"
 
 namespace Ostrel {
+namespace {
+
+// The boot sequence starts analytics before it loads the profile; a tool that does not boot has none to tell.
+auto ReportThrough(decltype(&AnalyticsService::EarnCurrency) send) {
+  return [send](const Currency& currency) {
+    const PlayerProfile& profile = PlayerProfile::instance();
+    if (AnalyticsService* analytics = InstanceOf<AnalyticsService>()) {
+      (analytics->*send)(currency.ID, currency.amount, profile.level(),
+                         profile.progression->GetLastUnlockedStage());
+    }
+  };
+}
+
+}  // namespace
 
 PlayerProfile& PlayerProfile::instance() { return WorldState<PlayerProfile>(); }
 
@@ -27,6 +43,11 @@ void PlayerProfile::Initialize() {
   loadouts = LoadoutController::Load();
   progression = PlayerProgression::Load();
   IngameUpgradeManager::instance().Load();
+
+  wallet->onEarned.Subscribe(ReportThrough(&AnalyticsService::EarnCurrency));
+  wallet->onSpent.Subscribe(ReportThrough(&AnalyticsService::SpendCurrency));
+  AttributionService::SetFirstInstallTimeSource(
+      [] { return instance().profileData->firstInstallDateUTC.instant(); });
 }
 
 void PlayerProfile::Save() {

@@ -1,4 +1,6 @@
 #include "player/player_test.h"
+#include "services/reporting/analytics_service.h"
+#include "services/sdk/sdks.h"
 
 namespace Ostrel {
 namespace {
@@ -47,6 +49,33 @@ TEST_F(PlayerWalletTest, GainsSaturateAndAllButTheFirstAreReported) {
   EXPECT_EQ(wallet().GetAmount(MATERIALS, "hat"), kMost);
   EXPECT_THAT(earned, ElementsAre(Currency(2, MATERIALS, "hat")));
   EXPECT_EQ(wallet().currencies.back().GetCurrencyType(), MATERIALS);
+}
+
+TEST_F(PlayerWalletTest, AnalyticsHearsOfEachFlowWithTheStagesWonAndTheLevel) {
+  struct Recorder : Tracked, AnalyticsSdk {
+    void CheckAndFixDependencies(std::function<void(const DependencyStatus&)> done) override {
+      done({.available = true});
+    }
+    void ReportUncaughtExceptionsAsFatal() override {}
+    void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) override {
+      std::string& event = events.emplace_back(name);
+      for (const EventParameter& parameter : parameters) {
+        std::visit([&](const auto& value) { event += fmt::format(" {}", value); }, parameter.value);
+      }
+    }
+
+    std::vector<std::string> events;
+  } sdk;
+  Sdks::Current().analytics = sdk;
+  AnalyticsService::Instance().CheckAndFixDependencies();
+  profile().GainExp(100);
+  profile().progression->CompleteStage(0, 1);
+
+  wallet().GainCurrency(30, GOLD);
+  wallet().Spend(4, STAMINA);
+
+  EXPECT_THAT(sdk.events,
+              ElementsAre("earn_virtual_currency gold 30 1 2", "spend_virtual_currency stamina 4 1 2"));
 }
 
 TEST_F(PlayerWalletTest, TheTickRunsThroughAPauseAndCountsDownToTheNextUnit) {
