@@ -1,0 +1,110 @@
+#include "battle/battle_test.h"
+#include "battle/enemies/modifiers.h"
+#include "battle/session/drop_manager.h"
+#include "player/stages/stage_sheets.h"
+
+using enum Ostrel::CurrencyTypes;
+using testing::ElementsAre;
+
+namespace {
+
+using SessionTest = BattleTest;
+
+TEST_F(SessionTest, TheStarterWeaponWinsASmallStage) {
+  StartBattle("1,0,2,Enemy.Walker,2,0,,\n2,3,0,Enemy.Splitter,1,0,,\n");
+  EXPECT_EQ(Scenes::Active().name(), "MapScene");
+  EXPECT_TRUE(RunUntil([] { return stage().UndefeatedWaveIndex == 2; }, 60));
+  EXPECT_EQ(stage().TotalKills, 6);
+  EXPECT_TRUE(wall().IsAlive);
+}
+
+TEST_F(SessionTest, AnUndefendedWallFalls) {
+  StartUnarmedBattle("1,0,0,Enemy.Runner,10,0,,\n1,0,0,Enemy.Grenadier,5,0,0,300\n");
+  EXPECT_TRUE(RunUntil([] { return !wall().IsAlive; }, 30));
+}
+
+TEST_F(SessionTest, TheClockFollowsPauseAndFastForward) {
+  StartBattle();
+  GameSessionManager::Instance().SetActiveSessionPaused(true);
+  battle().SetFastForward(true);
+  RunSeconds(1);
+  EXPECT_EQ(battle().session.ElapsedSeconds, 0);
+
+  battle().SetPaused(false);
+  RunSeconds(2);
+  EXPECT_NEAR(battle().session.ElapsedSeconds, 3, 0.03f);
+}
+
+TEST_F(SessionTest, AStageWithoutASheetIsRefused) {
+  EXPECT_FALSE(GameSessionManager::Instance().StartSession(StageSheets::numStages, 1));
+  EXPECT_THAT(TakeErrors(), ElementsAre("No stage sheet provided"));
+  EXPECT_EQ(Scenes::Active().name(), "MainMenu");
+}
+
+TEST_F(SessionTest, StoppingInTheThickOfItLeavesNothingBehind) {
+  const auto fightAndStop = [&] {
+    StartBattle();
+    Spawn("Enemy.Grenadier", {1, 0.5f, -5});
+    Spawn("Enemy.Walker_Elite", {0, 0.5f, -3})
+        .ApplyModifier(PoisonedModifier(weapons().weapons[0], 9, 1, 1, 0.1f));
+    RunSeconds(1);
+    battle().Stop();
+    RunFrames(3);
+    EXPECT_TRUE(GameSessionManager::Instance().currentSessions.empty());
+    EXPECT_EQ(Scenes::Active().name(), "MainMenu");
+    EXPECT_FALSE(InstanceOf<Game::NewPlayer::Player>());
+    EXPECT_FALSE(InstanceOf<EnemyManager>());
+    return world().objectCount();
+  };
+  const int afterFirst = fightAndStop();
+  EXPECT_EQ(fightAndStop(), afterFirst);
+}
+
+class DropTest : public BattleTest {
+ protected:
+  void Start(StageEconomy::Drop drop, int waves) {
+    StageEconomy::instance()->stageEconomyInfoList.stageEconomy = {{.drops = drop}};
+    std::string rows;
+    for (int wave = 1; wave <= waves; ++wave) rows += fmt::format("{0},{0}00,1,Enemy.Walker,1,0,,\n", wave);
+    StartBattle(rows);
+  }
+
+  static std::map<Ostrel::CurrencyTypes, int> Earned() {
+    std::map<Ostrel::CurrencyTypes, int> amounts;
+    for (const auto& [currency, drop] : DropManager::Instance().earnedDrops) amounts[currency] = drop.amount;
+    return amounts;
+  }
+};
+
+TEST_F(DropTest, EachWavePaysAShareAndAWinPaysAll) {
+  Start({.gold = 130, .exp = 52, .star = 1}, 5);
+  EXPECT_EQ(Earned(), (decltype(Earned()){{GOLD, 30}}));
+
+  stage().RegisterKills(1);
+  EXPECT_EQ(Earned()[GOLD], 50);
+  stage().RegisterKills(3);
+  EXPECT_EQ(Earned()[GOLD], 110);
+  EXPECT_EQ(Earned()[EXPERIENCE], 40);
+
+  stage().RegisterKills(1);
+  EXPECT_EQ(Earned(), (decltype(Earned()){{GOLD, 130}, {EXPERIENCE, 52}, {STARS, 1}}));
+}
+
+TEST_F(DropTest, ScarceSharesComeByChance) {
+  Start({.material = 2}, 5);
+  int paid = 0;
+  for (int i = 0; i < 400; ++i) {
+    DropManager::Instance().Init(stage());
+    DropManager::Instance().OnWaveDefeated(1);
+    paid += Earned()[MATERIALS];
+  }
+  EXPECT_NEAR(paid, 100, 30);
+}
+
+TEST(DropShares, PutTheRemainderLast) {
+  EXPECT_THAT(DropManager::DivideIntIntoParts(100, 3), ElementsAre(33, 33, 34));
+  EXPECT_THAT(DropManager::DivideIntIntoParts(0, 0), ElementsAre(0));
+  EXPECT_THAT(DropManager::DivideIntIntoParts(-21, 2), ElementsAre(-10, -11));
+}
+
+}  // namespace
