@@ -1,0 +1,33 @@
+#include "services/sound_triggers/sound_effect_trigger.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Ostrel;
+using enum SoundEffectTriggerCategory;
+
+TEST(SoundEffectTriggerTest, CategoriesChangeAtTheirBorders) {
+  const std::pair<int, SoundEffectTriggerCategory> cases[] = {{199, General},   {849, General},
+                                                              {850, UISounds},  {968, LoadoutScreenSounds},
+                                                              {969, UISounds},  {970, CraftingScreenSounds},
+                                                              {1498, Tutorial}, {1499, General}};
+  for (const auto& [number, category] : cases) {
+    EXPECT_EQ(SoundEffectTriggerUtils::GetCategoryForTrigger(SoundEffectTriggerType{number}), category)
+        << number;
+  }
+}
+
+TEST(SoundEffectTriggerTest, TheCategoriesShareOutEveryMemberAfterUndefined) {
+  std::size_t members = 1;
+  for (int category = 0; category <= static_cast<int>(Tutorial); ++category) {
+    const auto triggers =
+        SoundEffectTriggerUtils::GetTriggersByCategory(SoundEffectTriggerCategory{category});
+    EXPECT_EQ(triggers.front(), SoundEffectTriggerType::Undefined);
+    EXPECT_TRUE(std::ranges::is_sorted(triggers));
+    members += triggers.size() - 1;
+  }
+  EXPECT_EQ(members, 255u);
+}
+
+}  // namespace
