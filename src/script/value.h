@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -27,6 +28,7 @@ class List {
   // How many lists deep the deepest item lies, this one included.
   int depth() const;
 
+  bool IsNone() const { return !body_; }
   bool operator==(const List& other) const { return body_ && body_ == other.body_; }
 
  private:
@@ -58,32 +60,30 @@ class Value {
   Value(T truth) : held_(truth) {}
   Value(int number) : held_(number) {}
   Value(float number) : held_(number) {}
-  Value(Vec2 vector) : held_(vector) {}
-  Value(Vec3 vector) : held_(vector) {}
-  Value(std::string text) : held_(std::move(text)) {}
-  Value(const char* text) : held_(std::string(text)) {}
+  Value(Vec2 vector);
+  Value(Vec3 vector);
   Value(Symbol symbol) : held_(symbol) {}
-  Value(List list) : held_(std::move(list)) {}
-  Value(NamedArgument argument) : held_(std::move(argument)) {}
+  Value(std::string text);
+  Value(const char* text) : Value(std::string(text)) {}
+  Value(List list);
+  Value(NamedArgument argument);
   // Null for a null pointer, in both forms.
-  Value(LiveObject* object) {
-    if (object) held_ = Host{.live = object};
-  }
+  Value(LiveObject* object) : held_(Ref(object)) {}
   template <std::derived_from<HostObject> T>
-  Value(std::shared_ptr<T> object) {
-    if (object) held_ = Host{.shared = std::move(object)};
-  }
+  Value(std::shared_ptr<T> object) : held_(static_cast<HostObject*>(object.get())), owner_(std::move(object)) {}
 
-  bool IsNull() const {
-    return std::holds_alternative<std::monostate>(held_) ||
-           (std::holds_alternative<Host>(held_) && !object());
-  }
+  bool IsNull() const;
 
   // What the value holds when that is exactly a T: bool, int, float, Vec2, Vec3, std::string, Symbol, List or
   // NamedArgument.
   template <class T>
   const T* If() const {
-    return std::get_if<T>(&held_);
+    if constexpr (!kIsBoxed<T>) {
+      return std::get_if<T>(&held_);
+    } else {
+      const auto* box = std::get_if<const T*>(&held_);
+      return box ? *box : nullptr;
+    }
   }
 
   // The same as a copy, except that an int reads as a float and a float, truncated, as an int.
@@ -94,18 +94,18 @@ class Value {
   }
 
   HostObject* object() const {
-    const Host* host = If<Host>();
-    return host ? host->get() : nullptr;
+    if (const auto* live = If<Ref<LiveObject>>()) return *live;
+    return As<HostObject*>().value_or(nullptr);
   }
 
   // The host object when it is a T, in the way that such objects are held: see ObjectPointer.
   template <class T>
   auto AsObject() const {
+    T* found = dynamic_cast<T*>(object());
     if constexpr (std::derived_from<T, LiveObject>) {
-      return dynamic_cast<T*>(object());
+      return found;
     } else {
-      const Host* host = If<Host>();
-      return host ? std::dynamic_pointer_cast<T>(host->shared) : nullptr;
+      return found && owner_ ? std::shared_ptr<T>(owner_, found) : nullptr;
     }
   }
 
@@ -113,23 +113,28 @@ class Value {
   std::optional<Value> Read(FieldPath path) const;
 
   // Of one kind and equal; a float never equals an int.
-  bool operator==(const Value&) const = default;
+  bool operator==(const Value& other) const;
 
  private:
-  struct Host {
-    std::shared_ptr<HostObject> shared;
-    Ref<LiveObject> live;
+  template <class T>
+  static constexpr bool kIsBoxed = std::same_as<T, Vec2> || std::same_as<T, Vec3> || !std::is_trivially_copyable_v<T>;
 
-    HostObject* get() const { return shared ? shared.get() : live.get(); }
-    bool operator==(const Host& other) const { return get() == other.get(); }
-  };
+  template <class T>
+  void Box(T content);
 
-  std::variant<std::monostate, bool, int, float, Vec2, Vec3, Symbol, std::string, List, NamedArgument, Host>
-      held_;
+  // Evaluation is mostly the copying of values, so the variant is kept to plain bytes, and whatever needs
+  // freeing is held by `owner_`.
+  std::variant<std::monostate, bool, int, float, Symbol, const Vec2*, const Vec3*, const std::string*, const List*, const NamedArgument*, HostObject*, Ref<LiveObject>> held_;
+  std::shared_ptr<void> owner_;
 };
 
 template <>
-std::optional<float> Value::As<float>() const;
+inline std::optional<float> Value::As<float>() const {
+  if (const float* number = If<float>()) return *number;
+  if (const int* number = If<int>()) return static_cast<float>(*number);
+  return std::nullopt;
+}
+
 template <>
 std::optional<int> Value::As<int>() const;
 

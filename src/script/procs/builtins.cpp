@@ -58,7 +58,7 @@ template class Sum<std::minus<>>;
 template class Product<std::multiplies<>>;
 template class Product<std::divides<>>;
 
-Value Equal::Invoke(const ProcArgs& args) { return args[0].IsNull() ? args[1].IsNull() : args[0] == args[1]; }
+Value Equal::Invoke(const ProcArgs& args) { return args[0] == args[1]; }
 
 Value And::Invoke(const ProcArgs& args) {
   return std::ranges::all_of(args.Pairs(), VM::TruthValue, &ProcArgs::Pair::value);
