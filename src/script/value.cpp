@@ -50,14 +50,17 @@ bool Value::IsNull() const {
 bool Value::operator==(const Value& other) const {
   if (IsNull() || object()) return IsNull() == other.IsNull() && object() == other.object();
 
-  return held_.index() == other.held_.index() && std::visit([&]<class T>(const T& mine) {
-    const T& theirs = std::get<T>(other.held_);
-    if constexpr (std::is_const_v<std::remove_pointer_t<T>>) {
-      return *mine == *theirs;
-    } else {
-      return mine == theirs;
-    }
-  }, held_);
+  return held_.index() == other.held_.index() &&
+         std::visit(
+             [&]<class T>(const T& mine) {
+               const T& theirs = std::get<T>(other.held_);
+               if constexpr (std::is_const_v<std::remove_pointer_t<T>>) {
+                 return *mine == *theirs;
+               } else {
+                 return mine == theirs;
+               }
+             },
+             held_);
 }
 
 template <>

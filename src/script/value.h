@@ -70,7 +70,8 @@ class Value {
   // Null for a null pointer, in both forms.
   Value(LiveObject* object) : held_(Ref(object)) {}
   template <std::derived_from<HostObject> T>
-  Value(std::shared_ptr<T> object) : held_(static_cast<HostObject*>(object.get())), owner_(std::move(object)) {}
+  Value(std::shared_ptr<T> object)
+      : held_(static_cast<HostObject*>(object.get())), owner_(std::move(object)) {}
 
   bool IsNull() const;
 
@@ -117,14 +118,17 @@ class Value {
 
  private:
   template <class T>
-  static constexpr bool kIsBoxed = std::same_as<T, Vec2> || std::same_as<T, Vec3> || !std::is_trivially_copyable_v<T>;
+  static constexpr bool kIsBoxed =
+      std::same_as<T, Vec2> || std::same_as<T, Vec3> || !std::is_trivially_copyable_v<T>;
 
   template <class T>
   void Box(T content);
 
   // Evaluation is mostly the copying of values, so the variant is kept to plain bytes, and whatever needs
   // freeing is held by `owner_`.
-  std::variant<std::monostate, bool, int, float, Symbol, const Vec2*, const Vec3*, const std::string*, const List*, const NamedArgument*, HostObject*, Ref<LiveObject>> held_;
+  std::variant<std::monostate, bool, int, float, Symbol, const Vec2*, const Vec3*, const std::string*,
+               const List*, const NamedArgument*, HostObject*, Ref<LiveObject>>
+      held_;
   std::shared_ptr<void> owner_;
 };
 

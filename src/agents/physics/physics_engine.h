@@ -1,0 +1,90 @@
+// The agents' position-based physics: spheres and boxes that fall, steer, push each other and report
+// contacts.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "agents/physics/physics_object.h"
+#include "agents/physics/spatial_hash_table.h"
+#include "engine/core/world.h"
+
+namespace Game::Physics {
+
+// A world has one, which all its boards share. Nothing steps it by itself, and nothing touches before Reset.
+class PhysicsEngine final : public Tracked {
+ public:
+  // The share of the way to its target velocity that a body makes up in a second.
+  static constexpr float TargetVelocityReactiveness = 10;
+
+  static PhysicsEngine& Instance() { return WorldState<PhysicsEngine>(); }
+
+  template <std::derived_from<PhysicsObject> T>
+  std::shared_ptr<T> Create() {
+    const auto object = std::make_shared<T>();
+    Adopt(object);
+    return object;
+  }
+  // The slot stays taken until every body that touched this one has heard that the contact has ended.
+  void Delete(PhysicsObject& physicsObject);
+
+  // Runs the whole steps that fit into the time so far, then reports the contacts that ended, and then those
+  // that began. Owners may create and delete bodies as they hear of them.
+  void Simulate(double delta);
+  // Drops every body and restarts the layers. The step length stays.
+  void Reset();
+
+  int CreateLayer(std::string_view layerName) { return layers.CreateLayer(layerName); }
+  int GetLayer(std::string_view layerName) const { return layers.FindLayer(layerName); }
+  // Both layers must exist.
+  void SetLayerInteraction(std::string_view layerA, std::string_view layerB, bool enabled);
+  bool GetLayerInteraction(std::string_view layerA, std::string_view layerB) const {
+    return layers.Interacts(GetLayer(layerA), GetLayer(layerB));
+  }
+
+  float TimeStepsPerSecond() const { return 1 / timeStepDuration_; }
+  void SetTimeStepsPerSecond(float steps) { timeStepDuration_ = 1 / steps; }
+  const SpatialHashTable& spatialHashTable() const { return spatialHashTable_; }
+
+  InteractionLayers layers;
+  // A setting for hosts; the step does not go by it.
+  float ContactThreashold = 0.01f;
+
+ private:
+  friend class PhysicsObject;
+
+  // Two slots, the lower first.
+  using Contact = std::pair<int, int>;
+
+  const PhysicsObject* ObjectAt(int index) const {
+    return index >= 0 && index < store_.size() ? physicsObjects_[index].get() : nullptr;
+  }
+  void Adopt(const std::shared_ptr<PhysicsObject>& object);
+  void SetSize(int index, Vec4 size);
+  void ResetDeletedObjects();
+
+  void Integrate();
+  void ResolveContacts();
+  void UpdateVelocities();
+  void AddToContactList(int i, int j) { contacts_.push_back(std::minmax(i, j)); }
+  void ProcessContactList();
+  void Report(const std::vector<Contact>& contacts, ContactEvent contactEvent);
+
+  BodyStore store_;
+  std::vector<std::shared_ptr<PhysicsObject>> physicsObjects_;
+  std::vector<int> deletedObjects_;
+  std::vector<int> availableObjects_;
+
+  SpatialHashTable spatialHashTable_{layers};
+  Histogram histogram_{50, 0, 100};
+  std::vector<int> queryResult_;
+
+  float timeStepDuration_ = 1.0f / 60;
+  float accumulatedTime_ = 0;
+  std::vector<Contact> contacts_;
+  std::vector<Contact> previousContacts_;  // sorted
+};
+
+}  // namespace Game::Physics

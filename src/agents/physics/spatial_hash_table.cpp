@@ -1,0 +1,97 @@
+#include "agents/physics/spatial_hash_table.h"
+
+#include <cstdint>
+#include <numeric>
+
+#include "foundation/text/rounding.h"
+
+namespace Game::Physics {
+namespace {
+
+constexpr int kBucketsPerObject = 4;
+constexpr float kEntriesPerObject = 1.2f;
+// A query of more cells than this, or than there are buckets, would only visit the buckets over and over.
+constexpr int kMaxCellsToWalk = 4096;
+
+}  // namespace
+
+int SpatialHashTable::HashCoords(int x, int y, int z) const {
+  // Unsigned, so that the products wrap.
+  const std::uint32_t hash = (x * 92837111u) ^ (y * 689287499u) ^ (z * 283923481u);
+  return (hash & 0x7FFFFFFFu) % tableSize_;
+}
+
+int SpatialHashTable::Cell(float coordinate) const { return FloorToInt(coordinate / spacing_); }
+
+void SpatialHashTable::ResizeTable(int numObjects) {
+  if (std::ssize(entries_) >= numObjects) return;
+
+  tableSize_ = kBucketsPerObject * numObjects;
+  entries_.resize(TruncateToInt(numObjects * kEntriesPerObject));
+  startIndices_.resize(tableSize_ + 1);
+}
+
+void SpatialHashTable::Create(std::span<const Vec3> positions, std::span<const Vec4> sizes,
+                              std::span<const int> layers) {
+  const int count = static_cast<int>(std::min(positions.size(), sizes.size()));
+  ResizeTable(count);
+  std::ranges::fill(startIndices_, 0);
+  std::ranges::fill(entries_, 0);
+  largeObjects_.clear();
+  collisionLayersInTable_.clear();
+
+  for (int k = 0; k < count; ++k) {
+    if (!IsLarge(sizes[k])) ++startIndices_[HashPos(positions[k])];
+  }
+  // Each bucket now ends where its running sum says, and is filled backwards from there.
+  std::partial_sum(startIndices_.begin(), startIndices_.end(), startIndices_.begin());
+
+  for (int k = 0; k < count; ++k) {
+    if (IsLarge(sizes[k])) {
+      largeObjects_.push_back(k);
+      continue;
+    }
+    entries_[--startIndices_[HashPos(positions[k])]] = k;
+    if (std::ranges::count(collisionLayersInTable_, layers[k]) == 0)
+      collisionLayersInTable_.push_back(layers[k]);
+  }
+}
+
+void SpatialHashTable::Query(const Vec3& position, float radius, int layer, std::vector<int>& result) const {
+  result.clear();
+  if (tableSize_ == 0) return;
+
+  const auto interacts = [&](int other) { return layers_->Interacts(layer, other); };
+  if (layer < 0 || std::ranges::any_of(collisionLayersInTable_, interacts))
+    QueryGrid(position, radius, result);
+  for (const int large : largeObjects_) result.push_back(large);
+}
+
+void SpatialHashTable::QueryGrid(const Vec3& position, float radius, std::vector<int>& result) const {
+  // A body is filed under its centre, and reaches at most one spacing from there.
+  const float range = spacing_ + radius;
+  std::int64_t low[3], high[3];
+  double cellCount = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    low[axis] = Cell(position[axis] - range);
+    high[axis] = Cell(position[axis] + range);
+    if (high[axis] < low[axis]) return;
+    cellCount *= high[axis] - low[axis] + 1;
+  }
+  if (cellCount > std::max(kMaxCellsToWalk, tableSize_)) {
+    result.assign(entries_.begin(), entries_.begin() + startIndices_.back());
+    return;
+  }
+
+  for (auto x = low[0]; x <= high[0]; ++x) {
+    for (auto y = low[1]; y <= high[1]; ++y) {
+      for (auto z = low[2]; z <= high[2]; ++z) {
+        const int bucket = HashCoords(x, y, z);
+        for (int at = startIndices_[bucket]; at < startIndices_[bucket + 1]; ++at)
+          result.push_back(entries_[at]);
+      }
+    }
+  }
+}
+
+}  // namespace Game::Physics

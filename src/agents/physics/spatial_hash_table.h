@@ -1,0 +1,60 @@
+// The broad phase: a grid of cubic cells, hashed into buckets and rebuilt by a counting sort.
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "agents/physics/histogram.h"
+#include "agents/physics/interaction_layers.h"
+#include "engine/math/math.h"
+
+namespace Game::Physics {
+
+// How far a body reaches from its centre along an axis. A box's bounding radius falls short of that, so the
+// broad phase goes by this instead.
+inline float Reach(const Vec4& size) { return std::max({size.w, size.x, size.y, size.z}); }
+
+class SpatialHashTable {
+ public:
+  explicit SpatialHashTable(const InteractionLayers& layers) : layers_(&layers) {}
+
+  float CellSpacing() const { return spacing_; }
+  // Bucket b holds the entries from Indices()[b] up to Indices()[b + 1].
+  const std::vector<int>& Indices() const { return startIndices_; }
+  const std::vector<int>& Entries() const { return entries_; }
+  // Bodies that reach further than a cell bypass the grid, and are offered to every query.
+  const std::vector<int>& LargeObjects() const { return largeObjects_; }
+  const std::vector<int>& CollisionLayersInTable() const { return collisionLayersInTable_; }
+
+  // Both need a table that has buckets.
+  int HashCoords(int x, int y, int z) const;
+  int HashPos(const Vec3& position) const {
+    return HashCoords(Cell(position.x), Cell(position.y), Cell(position.z));
+  }
+
+  // The table only grows.
+  void ResizeTable(int numObjects);
+  // A cell is as wide as the median bounding radius, rounded up to its bin.
+  void UpdateObjectSizeRange(const Histogram& histogram) { spacing_ = histogram.GetThreashold(0.5f); }
+
+  void Create(std::span<const Vec3> positions, std::span<const Vec4> sizes, std::span<const int> layers);
+  // Refills `result` with the bodies that may be within `radius`. They are candidates only: of any layer,
+  // some far away, some more than once. A negative layer stands for one that touches all.
+  void Query(const Vec3& position, float radius, int layer, std::vector<int>& result) const;
+
+ private:
+  int Cell(float coordinate) const;
+  bool IsLarge(const Vec4& size) const { return Reach(size) > spacing_; }
+  void QueryGrid(const Vec3& position, float radius, std::vector<int>& result) const;
+
+  const InteractionLayers* layers_;
+  float spacing_ = 1;
+  int tableSize_ = 0;
+  std::vector<int> startIndices_{0};
+  std::vector<int> entries_;
+  std::vector<int> largeObjects_;
+  std::vector<int> collisionLayersInTable_;
+};
+
+}  // namespace Game::Physics
