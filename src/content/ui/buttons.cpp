@@ -120,7 +120,7 @@ Widget<UIStateButton> CheckBox(SceneObject& parent, std::string name, std::strin
 Widget<Dropdown> Selector(SceneObject& parent, std::string name, std::vector<std::string> options) {
   const Widget dropdown(Panel(parent, std::move(name)).BlockTaps().Add<Dropdown>());
   dropdown->caption = Label(dropdown, "Caption", options.at(0)).Fill({.left = kGap, .right = 72});
-  Picture(dropdown, "Arrow", "Icons/Ui/ArrowDown").At(Anchor::kRight, {-kGap, 0}, {48, 48});
+  Picture(dropdown, "Arrow", "Icons/Ui/Play").Around(Anchor::kRight, {-44, 0}, {40, 40}).Turned(-90);
   dropdown->options = std::move(options);
   dropdown->listTemplate = MakeTemplate("Options", BuildOptionList);
   dropdown->itemTemplate = MakeTemplate("Option", BuildOption);

@@ -218,9 +218,7 @@ Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
 }
 
 void SceneObject::UpdateWorldMatrix() const {
-  const Mat4 local = ComposeMatrix(localPosition_ + offset_.move, localRotation_ * offset_.turn,
-                                   localScale_ * offset_.scale);
-  worldMatrix_ = parent_ ? parent_->worldMatrix() * local : local;
+  worldMatrix_ = parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
   moved_ = false;
 }
 

@@ -197,6 +197,10 @@ class SceneObject final : public Tracked {
   Vec3 shownPosition() const { return worldMatrix()[3]; }
   Quat shownRotation() const { return rotation() * offset_.turn; }
   Vec3 shownScale() const { return worldScale() * offset_.scale; }
+  Mat4 localMatrix() const {
+    return ComposeMatrix(localPosition_ + offset_.move, localRotation_ * offset_.turn,
+                         localScale_ * offset_.scale);
+  }
   const Mat4& worldMatrix() const {
     if (moved_) UpdateWorldMatrix();
     return worldMatrix_;

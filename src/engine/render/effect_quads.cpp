@@ -122,7 +122,7 @@ void EffectQuads::TracePath(const TrailRenderer& trail) {
   };
 
   for (const TrailRenderer::Point& point : trail.points_) reach(point);
-  const Vec3 head = trail.object().position();
+  const Vec3 head = trail.object().shownPosition();
   if (trail.emitting && head != trail.points_.back().position) reach({head});
 }
 

@@ -129,7 +129,7 @@ void ParticleSystem::Move(float seconds) {
 }
 
 void ParticleSystem::EmitFor(float seconds) {
-  const Vec3 position = object().position();
+  const Vec3 position = object().shownPosition();
   const Vec3 travelled = position - lastPosition_.value_or(position);
   lastPosition_ = position;
 

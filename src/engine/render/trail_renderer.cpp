@@ -28,7 +28,7 @@ void TrailRenderer::Simulate(float seconds) {
   std::erase_if(points_, [&](const Point& point) { return point.age >= time; });
   if (!emitting) return;
 
-  const Vec3 position = object().position();
+  const Vec3 position = object().shownPosition();
   if (points_.empty() ||
       SqrLength(position - points_.back().position) > minVertexDistance * minVertexDistance) {
     AddPosition(position);

@@ -5,14 +5,10 @@
 inline namespace Engine {
 namespace {
 
-Mat4 LocalMatrix(const SceneObject& object) {
-  return ComposeMatrix(object.localPosition(), object.localRotation(), object.localScale());
-}
-
 Mat4 PoseOf(const Camera& camera) {
   const SceneObject& object = camera.object();
   if (!camera.subject) return object.worldMatrix();
-  return object.IsWithin(*camera.subject) ? MatrixWithin(object, *camera.subject) : LocalMatrix(object);
+  return object.IsWithin(*camera.subject) ? MatrixWithin(object, *camera.subject) : object.localMatrix();
 }
 
 }  // namespace
@@ -46,7 +42,7 @@ std::array<Plane, 6> Viewpoint::Planes() const {
 
 Mat4 MatrixWithin(const SceneObject& object, const SceneObject& space) {
   if (&object == &space) return Mat4(1);
-  return MatrixWithin(*object.parent(), space) * LocalMatrix(object);
+  return MatrixWithin(*object.parent(), space) * object.localMatrix();
 }
 
 }  // namespace Engine
