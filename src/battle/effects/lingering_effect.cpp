@@ -65,7 +65,7 @@ void LingeringEffect::OnFixedStep() {
   if (!isActive) return;
   const float dt = Time::Delta();
   lifeTimer += dt;
-  if (maxLifeTime <= lifeTimer) return Destroy();
+  if (HasReached(lifeTimer, maxLifeTime)) return Destroy();
 
   onUpdate.Raise(*this);
 

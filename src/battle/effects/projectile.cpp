@@ -73,7 +73,7 @@ void Projectile::OnFixedStep() {
   }
   object().LookAlong(direction);
 
-  if (maxLifeTime <= lifeTimer) Destroy();
+  if (HasReached(lifeTimer, maxLifeTime)) Destroy();
 }
 
 void Projectile::OnTriggerEnter(Collider& other) {
