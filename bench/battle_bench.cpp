@@ -4,6 +4,7 @@
 #include "battle/session/game_session_manager.h"
 #include "battle/wall/player.h"
 #include "battle/weapons/player_weapons.h"
+#include "content/audio/sound_setup.h"
 #include "content/content.h"
 #include "engine/render/frame_draw_list.h"
 #include "engine/storage/files.h"
@@ -29,6 +30,9 @@ constexpr float kSpawnLine = -22;
 class EndlessBattle {
  public:
   explicit EndlessBattle(int enemyCount) : enemyCount_(enemyCount) {
+    world_.logSink = [](const LogEntry& entry) {
+ if (entry.level == LogLevel::Error) Log::WriteToStandardError(entry);
+};
     Begin();
     for (const char* id : kWeapons) Arm(id);
     while (IsShort()) Spawn(Random::Range(kSpawnLine, -3.0f));
@@ -48,6 +52,7 @@ class EndlessBattle {
   static void Begin() {
     Content::RegisterAll();
     Scenes::Load("MapScene");
+    Content::AddSoundManager(SceneObject::Create("Sound"));
     SceneObject& economy = SceneObject::Create("StageEconomy");
     economy.SetActive(false);
     economy.Add<StageEconomy>().StageEconomyJSON =

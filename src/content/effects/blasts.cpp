@@ -62,7 +62,7 @@ Asset<ObjectTemplate> Pop() {
 Asset<ObjectTemplate> Rocket() {
   return MakeBurst("RocketBlast",
                    {ShockRing(kExplosive), Smoke(kSoot, 5, 0.8f), Fireball(kExplosive, 11),
-                    Sparks(kBallistic, 10, 6, 0.1f), Flash(kExplosive, 2.6f)},
+                    Sparks(kBallistic, 10, 6, 0.1f), Flash(kExplosive, 2.1f)},
                    {.sound = "ExplosionSmall"});
 }
 
@@ -71,7 +71,7 @@ Asset<ObjectTemplate> Mortar() {
                    {Skirt(Smoke(kDust, 12, 0.5f), {1.6f, 2.1f}), ShockRing(kExplosive, 1, 0.45f),
                     Geyser(Smoke(kSoot, 8, 0.6f, 1.2f), {1, 4}), Debris(kSoot, 12, 4.5f, 0.15f),
                     Fireball(kExplosive, 7, 0.8f), Geyser(Fireball(kExplosive, 7, 0.65f), {3, 9}),
-                    Flash(kExplosive, 2.6f, 0.18f)},
+                    Flash(kExplosive, 1.7f)},
                    {.sound = "ExplosionLarge", .shake = true});
 }
 
@@ -112,7 +112,7 @@ Asset<ObjectTemplate> Arc() {
 Asset<ObjectTemplate> Ion() {
   return MakeBurst("IonBlast",
                    {ShockRing(kEnergy, 1, 0.55f), ShockRing(Hot(kEnergy), 0.7f), Fireball(kEnergy, 10, 0.85f),
-                    Geyser(Sparks(kEnergy, 16, 0, 0.12f), {3, 9}), Flash(kEnergy, 3, 0.22f)},
+                    Geyser(Sparks(kEnergy, 16, 0, 0.12f), {3, 9}), Flash(kEnergy, 2.2f, 0.2f)},
                    {.sound = "ExplosionLarge", .shake = true});
 }
 

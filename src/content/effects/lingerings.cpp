@@ -70,8 +70,8 @@ Mesh WaveCrest() {
     Color color;
   };
   constexpr Color kDeep = Color::Hex(0x4350f0);
-  constexpr Row kProfile[] = {{-0.7f, -5.5f, kDeep.WithAlpha(0)},
-                              {-0.5f, -1.4f, kDeep.WithAlpha(0.6f)},
+  constexpr Row kProfile[] = {{-0.3f, -4.5f, kDeep.WithAlpha(0)},
+                              {-0.2f, -1.4f, kDeep.WithAlpha(0.6f)},
                               {0.5f, -0.3f, kElectronic.WithAlpha(0.85f)},
                               {1.1f, 0.3f, Hot(kElectronic, 0.95f)},
                               {1.3f, 0.8f, kElectronic.WithAlpha(0)}};

@@ -14,10 +14,13 @@ using namespace Particles;
 
 constexpr float kFadeSeconds = 0.9f;  // the manager takes the graphics back after 1 s
 
+constexpr Color kScorch = Color::Hex(0x7a2c0c, 0.55f);
+
 struct Tracer {
   Color color;
   float width = 0;
   float seconds = 0;
+  bool outlined = false;  // for a colour that would be lost against the sand
 };
 
 struct ShotLook {
@@ -39,12 +42,14 @@ Asset<ObjectTemplate> MuzzleFlash(Color color, float size) {
 }
 
 void AddTracer(SceneObject& body, const Tracer& tracer, ProjectileGraphicController& graphics) {
+  if (tracer.outlined) AddTracer(body, {kScorch, 1.7f * tracer.width, tracer.seconds}, graphics);
+
   auto& trail = body.Add<TrailRenderer>();
   trail.blend = Blend::Alpha;
   trail.time = tracer.seconds;
   trail.startWidth = tracer.width;
   trail.minVertexDistance = 0.5f;
-  trail.color = {{0, Hot(tracer.color, 0.3f)}, {0.4f, tracer.color}, {1, tracer.color.WithAlpha(0)}};
+  trail.color = {{0, tracer.outlined ? Hot(tracer.color) : tracer.color}, {0.5f, tracer.color}, {1, tracer.color.WithAlpha(0)}};
   graphics.delayedCullRenderers.push_back(trail);
 }
 
@@ -93,16 +98,19 @@ std::map<ProjectileTypes, ShotLook> Looks() {
   std::map<ProjectileTypes, ShotLook> looks;
 
   looks[AUTO_CANNON_EXTRA] = {.model = ShotModels::Slug,
-                              .tracer = {kBallistic, 0.42f, 0.1f},
+                              .tracer = {kBallistic, 0.5f, 0.11f, true},
                               .impact = {Sparks(kBallistic, 6, 8), Flash(kBallistic, 1.5f)}};
   looks[AUTO_CANNON] = looks[AUTO_CANNON_EXTRA];
   looks[AUTO_CANNON].muzzleFlash = MuzzleFlash(kBallistic, 1.4f);
   looks[AUTO_CANNON_MINI] = {
-      .model = ShotModels::Slug, .tracer = {kBallistic, 0.24f, 0.1f}, .impact = {Flash(kBallistic, 1.8f)}};
+      .model = ShotModels::Slug, .tracer = {kBallistic, 0.28f, 0.1f, true}, .impact = {Flash(kBallistic, 1.8f)}};
 
+  ParticleEffect glitter = Flash(kCryo, 0, 0.3f);
+  glitter.size = {0.25f, 0.6f};
+  glitter.radius = 0.45f;
   looks[CRYO_BULLET_EXTRA] = {.model = ShotModels::IceSpike,
                               .tracer = {kCryo, 0.55f, 0.16f},
-                              .wake = {Wake(Flash(kCryo, 0.5f, 0.35f), 0.7f)},
+                              .wake = {Wake(glitter, 0.8f)},
                               .impact = {Debris(Hot(kCryo), 6, 6, 0.3f), Flash(kCryo, 1.5f)}};
   looks[CRYO_BULLET] = looks[CRYO_BULLET_EXTRA];
   looks[CRYO_BULLET].muzzleFlash = MuzzleFlash(kCryo, 1.4f);
@@ -112,24 +120,24 @@ std::map<ProjectileTypes, ShotLook> Looks() {
 
   looks[ROCKET] = {.model = ShotModels::Rocket,
                    .tracer = {kExplosive, 0.55f, 0.13f},
-                   .wake = {Wake(Smoke(kSmoke, 0, 0.55f, 0.6f), 2.5f)},
+                   .wake = {Wake(Smoke(Color::White(), 0, 0.75f, 0.7f), 2.8f)},
                    .muzzleFlash = MuzzleFlash(kExplosive, 1.8f)};
   looks[ROCKET_MINI] = {.model = ShotModels::MiniRocket, .tracer = {kExplosive, 0.3f, 0.2f}};
 
   looks[MORTAR] = {.model = ShotModels::MortarShell,
                    .tracer = {kExplosive, 0.4f, 0.2f},
-                   .wake = {Wake(Smoke(kSoot, 0, 0.45f, 0.6f), 2.2f)},
+                   .wake = {Wake(Smoke(kSoot, 0, 0.6f, 0.6f), 2.6f)},
                    .arcHeight = 5,
                    .muzzleFlash = MuzzleFlash(kExplosive, 2.4f),
                    .launch = {.sound = "MortarFire"}};
   looks[CLUSTER_MISSILE] = {.model = ShotModels::ClusterMissile,
-                            .tracer = {kBallistic, 0.5f, 0.4f},
+                            .tracer = {kBallistic, 0.5f, 0.4f, true},
                             .wake = {Wake(Sparks(kBallistic, 0, 3), 2)},
                             .arcHeight = 3,
                             .muzzleFlash = MuzzleFlash(kBallistic, 2.2f),
                             .launch = {.shake = true}};
   looks[TOXIC_ROUND] = {.model = ShotModels::GasCanister,
-                        .wake = {Wake(Smoke(kToxic, 0, 0.55f, 0.7f), 2.5f)},
+                        .wake = {Wake(Smoke(kToxic, 0, 0.7f, 0.7f), 2.5f)},
                         .arcHeight = 3.5f,
                         .tumble = 900,
                         .muzzleFlash = MuzzleFlash(kToxic, 1.8f)};

@@ -36,7 +36,7 @@ Mesh Finned(float radius, float length, Color body, Color trim) {
 
 }  // namespace
 
-Mesh Slug() { return Dart(0.14f, 0.3f, 0.9f, Lamp(Hot(kBallistic, 0.9f)), Lamp(Hot(kBallistic, 0.45f))); }
+Mesh Slug() { return Dart(0.18f, 0.35f, 1, Lamp(Hot(kBallistic, 0.9f)), Lamp(Hot(kBallistic, 0.45f))); }
 Mesh IceSpike() { return Dart(0.22f, 1.1f, 0.35f, {Hot(kCryo), 0.8f}, {kCryo, 0.8f}); }
 Mesh IceShard() { return Dart(0.17f, 0.4f, 0.25f, {Hot(kCryo), 0.8f}, {kCryo, 0.8f}); }
 Mesh Rocket() { return Finned(0.17f, 0.8f, Color::White(), kExplosive); }

@@ -7,6 +7,7 @@
 #include "battle/effects/vfx_pool.h"
 #include "battle/enemies/modifiers.h"
 #include "battle/weapons/weapon_test.h"
+#include "content/audio/sound_setup.h"
 #include "foundation/text.h"
 #include "player/library/item_library.h"
 #include "player/upgrades/ingame_upgrade_manager.h"
@@ -63,10 +64,10 @@ class WeaponSheetsTest : public ArsenalTest, public testing::WithParamInterface<
     for (const WeaponBuff& buff : buffs) weapon.ApplyBuff(buff);
 
     std::size_t outcome = 0;
-    for (int step = 0; step < 200; ++step) {
+    for (int step = 0; step < 230; ++step) {
       world().Step(0.06f);
       // It holds its fire from then on, so that whatever it has set off runs out within the battle.
-      if (step == 60) weapon.baseCooldown = 1000;
+      if (step == 115) weapon.baseCooldown = 1000;
       for (const Enemy* enemy : crowd) {
         if (!enemy) continue;
         outcome = outcome * 31 + std::hash<float>()(enemy->currentHealth) + std::hash<float>()(enemy->position().z) +
@@ -157,6 +158,8 @@ TEST_F(FullArsenalTest, EveryStarForAllWeaponsIsReadBySome) {
 }
 
 TEST_F(FullArsenalTest, EndingABattleWithEverythingInFlightLeavesNothingBehind) {
+  // With the real sounds, so that a name without a recipe shows in the log.
+  Content::AddSoundManager(SceneObject::Create("Sound"));
   const auto objectsAfterAnEmptyBattle = [&] {
     StartUnarmedBattle();
     // The pools' own holders are made on first use, and stay.
@@ -183,7 +186,7 @@ TEST_F(FullArsenalTest, EndingABattleWithEverythingInFlightLeavesNothingBehind) 
   EndBattle();
 
   // Graphics that were fading out go into their pools for the next battle, and with it.
-  RunSeconds(2);
+  RunSeconds(5);
   EXPECT_THAT(Scenes::FindAll<ProjectileGraphicController>(), testing::IsEmpty());
   EXPECT_THAT(Scenes::FindAll<LingeringGraphicController>(), testing::IsEmpty());
   EXPECT_THAT(Scenes::FindAll<VFXPoolObject>(), testing::IsEmpty());
