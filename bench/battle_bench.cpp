@@ -31,8 +31,8 @@ class EndlessBattle {
  public:
   explicit EndlessBattle(int enemyCount) : enemyCount_(enemyCount) {
     world_.logSink = [](const LogEntry& entry) {
- if (entry.level == LogLevel::Error) Log::WriteToStandardError(entry);
-};
+      if (entry.level == LogLevel::Error) Log::WriteToStandardError(entry);
+    };
     Begin();
     for (const char* id : kWeapons) Arm(id);
     while (IsShort()) Spawn(Random::Range(kSpawnLine, -3.0f));
@@ -109,8 +109,9 @@ void BattleFrame(benchmark::State& state) {
   }
   state.counters["draw_calls"] = drawCalls;
   state.counters["triangles"] = triangles;
-  state.counters["kills_per_frame"] = {static_cast<double>(battle.session().Stage()->TotalKills - killsBefore),
-                                       benchmark::Counter::kAvgIterations};
+  state.counters["kills_per_frame"] = {
+      static_cast<double>(battle.session().Stage()->TotalKills - killsBefore),
+      benchmark::Counter::kAvgIterations};
 }
 
 BENCHMARK(BattleFrame)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -121,8 +121,8 @@ class CarrierPool : public Component {
   int layer_ = 0;
 };
 
-// Whether a timer that sums fixed steps has reached `limit`. The sum falls a hair short of round figures, which
-// would cost a step, and give a cloud one tick too many.
+// Whether a timer that sums fixed steps has reached `limit`. The sum falls a hair short of round figures,
+// which would cost a step, and give a cloud one tick too many.
 constexpr bool HasReached(float timer, float limit) { return limit <= timer + 1e-4f; }
 
 // Hangs graphics on their carrier. They stay hidden until they enter play, so no trail starts from where the

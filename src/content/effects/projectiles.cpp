@@ -49,7 +49,9 @@ void AddTracer(SceneObject& body, const Tracer& tracer, ProjectileGraphicControl
   trail.time = tracer.seconds;
   trail.startWidth = tracer.width;
   trail.minVertexDistance = 0.5f;
-  trail.color = {{0, tracer.outlined ? Hot(tracer.color) : tracer.color}, {0.5f, tracer.color}, {1, tracer.color.WithAlpha(0)}};
+  trail.color = {{0, tracer.outlined ? Hot(tracer.color) : tracer.color},
+                 {0.5f, tracer.color},
+                 {1, tracer.color.WithAlpha(0)}};
   graphics.delayedCullRenderers.push_back(trail);
 }
 
@@ -102,8 +104,9 @@ std::map<ProjectileTypes, ShotLook> Looks() {
                               .impact = {Sparks(kBallistic, 6, 8), Flash(kBallistic, 1.5f)}};
   looks[AUTO_CANNON] = looks[AUTO_CANNON_EXTRA];
   looks[AUTO_CANNON].muzzleFlash = MuzzleFlash(kBallistic, 1.4f);
-  looks[AUTO_CANNON_MINI] = {
-      .model = ShotModels::Slug, .tracer = {kBallistic, 0.28f, 0.1f, true}, .impact = {Flash(kBallistic, 1.8f)}};
+  looks[AUTO_CANNON_MINI] = {.model = ShotModels::Slug,
+                             .tracer = {kBallistic, 0.28f, 0.1f, true},
+                             .impact = {Flash(kBallistic, 1.8f)}};
 
   ParticleEffect glitter = Flash(kCryo, 0, 0.3f);
   glitter.size = {0.25f, 0.6f};

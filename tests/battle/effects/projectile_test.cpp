@@ -55,7 +55,8 @@ TEST_F(ProjectileTest, CountsContactsWithLivingEnemiesThatItDoesNotIgnore) {
   std::vector<std::pair<Enemy*, int>> contacts;
   Projectile& shot = Shoot();
   shot.AddEnemyIgnore(ignored);
-  shot.onCollision.Subscribe([&](Projectile& p, Enemy& enemy) { contacts.emplace_back(&enemy, p.collisionCounter); });
+  shot.onCollision.Subscribe(
+      [&](Projectile& p, Enemy& enemy) { contacts.emplace_back(&enemy, p.collisionCounter); });
   RunSeconds(1);
   EXPECT_THAT(contacts, ElementsAre(std::pair(&first, 1), std::pair(&second, 2)));
 

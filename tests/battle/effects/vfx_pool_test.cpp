@@ -56,7 +56,8 @@ TEST_F(VFXPoolTest, ForgetsWhatWasDestroyedAndClearsTheRest) {
   Get().object().SetParent(&enemy);
   const Ref out = &Get();
   pool().ReturnToPool(&enemy);
-  EXPECT_THAT(TakeWarnings(), testing::ElementsAre("Enemy is not a pool object and can't be returned to pool"));
+  EXPECT_THAT(TakeWarnings(),
+              testing::ElementsAre("Enemy is not a pool object and can't be returned to pool"));
   enemy.DestroyImmediate();
   EXPECT_EQ(pool().activeObjects.size(), 1u);
 

@@ -29,7 +29,8 @@ class PlayerWeaponsTest : public ArsenalTest {
 TEST_F(PlayerWeaponsTest, CardsReachTheirWeaponOrTheWallAndAreAllRecorded) {
   StartBattle();
   wall().Health = 1000;
-  for (const char* card : {"AutoCannon.Twice", "AutoCannon.Twice", "Mortar.Shells", "Wall.Patch", "nothing"}) {
+  for (const char* card :
+       {"AutoCannon.Twice", "AutoCannon.Twice", "Mortar.Shells", "Wall.Patch", "nothing"}) {
     Take(card);
   }
 

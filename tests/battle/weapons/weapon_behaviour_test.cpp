@@ -56,7 +56,8 @@ TEST_F(WeaponBehaviourTest, FanAlternatesSidesAndLeadsWithItsMainBullet) {
   ASSERT_TRUE(RunUntil([&] { return !shots.empty(); }));
 
   std::vector<float> yaws;
-  for (const auto& shot : shots) yaws.push_back(std::atan2(-shot->direction.x, -shot->direction.z) * kRadiansToDegrees);
+  for (const auto& shot : shots)
+    yaws.push_back(std::atan2(-shot->direction.x, -shot->direction.z) * kRadiansToDegrees);
   EXPECT_THAT(yaws, testing::Pointwise(testing::FloatNear(0.01f), {0, -6, 6, -12, 12}));
   EXPECT_EQ(shots[0]->projectileType, ProjectileTypes::AUTO_CANNON);
   EXPECT_EQ(shots[1]->projectileType, ProjectileTypes::AUTO_CANNON_EXTRA);

@@ -43,14 +43,16 @@ class WeaponSheetsTest : public ArsenalTest, public testing::WithParamInterface<
  protected:
   WeaponSheetsTest() { StartUnarmedBattle(); }
 
-  // Everything that the weapon, with these buffs, does to a mixed crowd in a few seconds, folded into a number.
+  // Everything that the weapon, with these buffs, does to a mixed crowd in a few seconds, folded into a
+  // number.
   std::size_t Outcome(const Buffs& buffs) {
     EndBattle();
     StartUnarmedBattle();
     world().clocks.fixedStepDebt = 0;
     Random::Shared() = RandomGenerator(7);
 
-    // From the wall to the mortar's reach, in clumps: bosses, frail ones, and others that are already hampered.
+    // From the wall to the mortar's reach, in clumps: bosses, frail ones, and others that are already
+    // hampered.
     std::vector<Ref<Enemy>> crowd;
     for (int i = 0; i < 36; ++i) {
       const Vec3 position{Random::Range(-3.0f, 3.0f), 0.5f, -1.5f - 0.4f * static_cast<float>(i)};
@@ -70,8 +72,8 @@ class WeaponSheetsTest : public ArsenalTest, public testing::WithParamInterface<
       if (step == 115) weapon.baseCooldown = 1000;
       for (const Enemy* enemy : crowd) {
         if (!enemy) continue;
-        outcome = outcome * 31 + std::hash<float>()(enemy->currentHealth) + std::hash<float>()(enemy->position().z) +
-                  enemy->activeModifiers();
+        outcome = outcome * 31 + std::hash<float>()(enemy->currentHealth) +
+                  std::hash<float>()(enemy->position().z) + enemy->activeModifiers();
       }
     }
     return outcome;
@@ -132,7 +134,8 @@ TEST_P(WeaponSheetsTest, EveryValueOfEveryCardChangesABattle) {
     CollectBuffs(*card, buffs);
     const std::size_t whole = Outcome(buffs);
 
-    const auto ownValues = std::ranges::count(card->upgradeValues, false, &IngameUpgrade::UpgradeValues::IsEmpty);
+    const auto ownValues =
+        std::ranges::count(card->upgradeValues, false, &IngameUpgrade::UpgradeValues::IsEmpty);
     for (int i = 1; i <= ownValues; ++i) {
       // The damage cut that pays for an extra shot is the same buff as on the plain damage card.
       if (ownValues > 1 && buffs.end()[-i].stat == "dmg") continue;
@@ -172,7 +175,8 @@ TEST_F(FullArsenalTest, EndingABattleWithEverythingInFlightLeavesNothingBehind) 
   StartUnarmedBattle();
   for (int i = 0; i < 40; ++i) {
     const Vec3 position{Random::Range(-4.0f, 4.0f), 0.5f, Random::Range(-18.0f, -7.0f)};
-    Spawn(i % 2 == 0 ? "Enemy.Grenadier" : "Enemy.Splitter", position).currentHealth *= static_cast<float>(1 + i * i);
+    Spawn(i % 2 == 0 ? "Enemy.Grenadier" : "Enemy.Splitter", position).currentHealth *=
+        static_cast<float>(1 + i * i);
   }
   for (const char* name : kWeapons) {
     for (const IngameUpgrade* card : CardsOf(Equip(name, 20))) {
@@ -191,6 +195,7 @@ TEST_F(FullArsenalTest, EndingABattleWithEverythingInFlightLeavesNothingBehind) 
   EXPECT_THAT(Scenes::FindAll<LingeringGraphicController>(), testing::IsEmpty());
   EXPECT_THAT(Scenes::FindAll<VFXPoolObject>(), testing::IsEmpty());
   EXPECT_EQ(objectsAfterAnEmptyBattle(), objectsBefore);
+  EXPECT_THAT(TakeWarnings(), testing::Not(testing::Contains(testing::HasSubstr("SOUND"))));
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ WeaponTest::WeaponTest() {
       {"ElectricWave", "ew_cooldown,"},
       {"IonCannon", "ew_cooldown,"},
       {"TeslaCoil", ","}};
-  constexpr std::pair<std::string_view, int> kStats[] = {{"CD", 1000},   {"DOT", 10},   {"AoE", 2},
-                                                         {"Pierce", 1},  {"Bounces", 2}, {"Freeze", 1},
+  constexpr std::pair<std::string_view, int> kStats[] = {{"CD", 1000},    {"DOT", 10},        {"AoE", 2},
+                                                         {"Pierce", 1},   {"Bounces", 2},     {"Freeze", 1},
                                                          {"Duration", 2}, {"DOT_Duration", 1}};
 
   std::string sheet = "weapon,enabled,unlock_level,stats,level1,level2,level3\n";

@@ -18,9 +18,9 @@ class ArsenalTest : public BattleTest {
   void EndBattle();
 };
 
-// An empty lane, and weapons with round numbers in place of the game's balance: DMG 100, DOT 10, AoE 2, Pierce 1,
-// Bounces 2, Freeze 1, Duration 2 and DOT_Duration 1. Each fires once, half a second after it is armed, and has
-// its first milestone at level 2 and its second at level 3.
+// An empty lane, and weapons with round numbers in place of the game's balance: DMG 100, DOT 10, AoE 2,
+// Pierce 1, Bounces 2, Freeze 1, Duration 2 and DOT_Duration 1. Each fires once, half a second after it is
+// armed, and has its first milestone at level 2 and its second at level 3.
 class WeaponTest : public ArsenalTest {
  protected:
   static constexpr float kHealth = 10000;
