@@ -2,6 +2,7 @@
 
 #include "content/enemies/enemies.h"
 #include "content/map/map_scene.h"
+#include "content/menus/popups.h"
 #include "content/stand_ins/stand_in_dialogs.h"
 #include "content/weapons/weapons.h"
 
@@ -11,6 +12,7 @@ void RegisterAll() {
   RegisterWeapons();
   RegisterMap();
   RegisterEnemies();
+  RegisterCommonPopups();
   RegisterStandInDialogs();
 }
 

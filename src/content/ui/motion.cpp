@@ -9,6 +9,10 @@ Animator& Play(SceneObject& object, std::string_view key, const std::function<An
   return object.Add<Animator>(graph, TimeBase::Real);
 }
 
+void SetInteractable(SceneObject& object, float value) {
+  object.GetOrAdd<CanvasGroup>().interactable = value > 0.5f;
+}
+
 Animator& PopIn(SceneObject& object) {
   return Play(object, "Motion/PopIn", [] {
     return AnimationClip::Once(0.2f)

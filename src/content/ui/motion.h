@@ -16,6 +16,9 @@ Animator& Pulse(SceneObject& object);
 Animator& Bob(SceneObject& object);
 Animator& Spin(SceneObject& object);
 
+// An animation setter: the branch takes taps while the value is above one half.
+void SetInteractable(SceneObject& object, float value);
+
 // An animator of `clip` alone; `key` names it, for the instances of a template to share.
 Animator& Play(SceneObject& object, std::string_view key, const std::function<AnimationClip()>& clip);
 

@@ -1,0 +1,116 @@
+#include "content/menus/popups.h"
+
+#include "content/menus/reward_icons.h"
+#include "menus/menu_helpers.h"
+#include "menus/popups/custom_content_blocker.h"
+#include "menus/popups/generic_popup.h"
+#include "menus/popups/quick_info_popup.h"
+#include "menus/rewards/claim_popups.h"
+
+namespace Content {
+
+using namespace Theme;
+using Ostrel::ClaimCurrenciesPopup;
+using Ostrel::ClaimItemsPopup;
+using Ostrel::GenericPopup;
+using Ostrel::QuickInfoPopup;
+
+namespace {
+
+AnimatorGraph HideGraph() {
+  constexpr float kFade = 0.12f;
+  AnimatorGraph graph;
+  graph.State("Shown").State("Hiding", AnimationClip::Once(kFade)
+                                           .Value("", SetOpacity, {{0, 1}, {kFade, 0}})
+                                           .Value("", Motion::SetInteractable, {{0, 0}})
+                                           .Raise(kFade, "Hidden"));
+  return graph.From("Shown", "Hiding", When::Trigger("hide"));
+}
+
+void BuildManager(SceneObject& root) { ScreenCanvas(root, kPopupOrder).Add<Ostrel::PopupManager>(); }
+
+void BuildGenericPopup(SceneObject& root, GenericPopup& popup) {
+  const PopupFrame frame = FramedPopup(root, "", {900, 620});
+  frame.OnClose(popup, [&popup] { popup.OnClickClose(); });
+  popup.clickBlocker = frame.scrim;
+  popup.title = frame.title;
+  popup.text = Label(frame.body, "Text", "", kBody.Sized(42)).Fill({.bottom = kButtonSize.y + kGap});
+
+  const Node buttons = Group(frame.body, "Buttons").Bottom(kButtonSize.y).Row(kMargin);
+  const auto addButton = [&](std::string name, Color color, int index) {
+    return TextButton(buttons, std::move(name), "", color).OnClick(popup, [&popup, index] {
+      popup.OnPressButton(index);
+    });
+  };
+  popup.buttonOne = addButton("ButtonOne", kGreen, GenericPopup::kConfirm);
+  popup.buttonTwo = addButton("ButtonTwo", kBlue, 2);
+}
+
+void BuildToast(SceneObject& root, QuickInfoPopup& toast) {
+  ShapeStyle style = Window();
+  style.top = kNight;
+  style.borderTop = kAmber;
+  style.borderBottom = kAmber.Shaded(0.6f);
+  const auto panel = Panel(root, "Panel", style).Centered({960, 130});
+  toast.popup = panel;
+  toast.canvasGroup = root.Add<CanvasGroup>();
+  toast.text = Label(panel, "Text", "", kLabel.Sized(40)).Fill(Insets::Sides(kMargin, 8));
+}
+
+// The loot lies in a shaft of light, and a tap anywhere around it collects it.
+template <class T>
+void BuildClaimPopup(SceneObject& root, T& popup) {
+  const auto collect = [&popup] { popup.PlayCloseAnimation(); };
+  Motion::FadeIn(Scrim(root).OnClick(popup, collect));
+  Sunburst(root, "Rays", kAmber.WithAlpha(0.4f)).Centered({1500, 1500}, {0, 120});
+
+  const auto window = Panel(root, "Window", Window()).Centered({980, 760}).BlockTaps();
+  Motion::PopIn(window);
+  const auto banner = Panel(window, "Banner", Glossy(kAmber, 34)).Around(Anchor::kTop, {}, {640, 130});
+  Label(banner, "Title", "Rewards", kTitle.Sized(72));
+
+  const auto well = Panel(window, "Well", Well()).Fill({kMargin, kMargin, 100, kButtonSize.y + 2 * kMargin});
+  const ScrollParts list = ScrollList(well, "List");
+  list.view.Fill(8);
+  const Node loot = RewardGrid(list.content).FitHeight();
+  auto& grid = *loot.object().Get<GridLayout>();
+  grid.padding = Insets::Sides(0, 140);
+  popup.claimableItemsContainer = loot;
+  popup.currencyPrefab = RewardIconTemplate();
+  popup.animator = AddHideAnimation(popup);
+
+  TextButton(window, "Claim", "Claim", kGreen)
+      .At(Anchor::kBottom, {0, kMargin}, kButtonSize)
+      .OnClick(popup, collect);
+}
+
+void BuildClaimItemsPopup(SceneObject& root, ClaimItemsPopup& popup) {
+  BuildClaimPopup(root, popup);
+  popup.expIconPrefab = ExpIconTemplate();
+}
+
+}  // namespace
+
+Animator& AddHideAnimation(Ostrel::Popup& popup, std::function<void()> onHidden) {
+  auto& animator =
+      popup.object().Add<Animator>(Resources::Cached("Menus/HidePopup", HideGraph), TimeBase::Real);
+  if (!onHidden) onHidden = [&popup] { popup.ClosePopup(); };
+  animator.On("Hidden").Subscribe(popup, std::move(onHidden));
+  return animator;
+}
+
+Node ContentBlocker(Ostrel::Popup& popup) {
+  const Node blocker = Group(popup.object(), "Blocker").BlockTaps();
+  blocker.Add<Ostrel::CustomContentBlocker>().popup = popup;
+  return blocker;
+}
+
+void RegisterCommonPopups() {
+  RegisterTemplate(Ostrel::PopupManager::popupManagerPath, BuildManager);
+  RegisterPopup("GenericPopup", BuildGenericPopup);
+  RegisterPopup("QuickInfoPopup", BuildToast);
+  RegisterPopup("ClaimItemsPopup", BuildClaimItemsPopup);
+  RegisterPopup("ClaimCurrenciesPopup", BuildClaimPopup<ClaimCurrenciesPopup>);
+}
+
+}  // namespace Content

@@ -1,0 +1,29 @@
+// What the templates of all popups share, and those of the popups that every screen uses.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "content/ui/kit.h"
+#include "menus/popups/popup_manager.h"
+
+namespace Content {
+
+// Makes a popup known to the manager. `build` gets a root that covers the screen, with the popup on it.
+template <std::derived_from<Ostrel::Popup> T>
+void RegisterPopup(const std::string& name, void (*build)(SceneObject& root, T& popup)) {
+  RegisterTemplate(Ostrel::PopupManager::popupPath + name,
+                   [build](SceneObject& root) { build(root, NodeOf(root).Fill().Add<T>()); });
+}
+
+// An animator on the popup's root. Its trigger "hide" fades the popup out, deaf to taps, and then calls
+// `onHidden`, or else ClosePopup.
+Animator& AddHideAnimation(Ostrel::Popup& popup, std::function<void()> onHidden = {});
+
+// For a popup without a scrim: a tap beside it closes it and reaches the menu. Add it first.
+Node ContentBlocker(Ostrel::Popup& popup);
+
+// The manager, the question, the toast and the claim popups.
+void RegisterCommonPopups();
+
+}  // namespace Content
