@@ -1,11 +1,32 @@
 #include "app/game.h"
 
+#include "app/startup_rutine.h"
 #include "content/content.h"
+#include "content/loading/loading_view.h"
 #include "engine/core.h"
+#include "services/stand_ins/stand_ins.h"
 
-void InstallGame(const GameOptions&) { Content::RegisterAll(); }
+namespace {
+
+void BuildLoadingScreen(Scene& scene) {
+  SceneObject& root = scene.AddRoot("LoadingScreen");
+  const Content::LoadingView view = Content::BuildLoadingView(root);
+  auto& startup = root.Add<StartupRutine>();
+  startup.canvasGroup = view.group;
+  startup.loadingProgress = view.progress;
+  startup.versionNum = view.version;
+}
+
+}  // namespace
+
+void InstallGame(const GameOptions& options) {
+  Scenes::Register("HUD", [](Scene&) {});
+  Content::RegisterAll();
+  Scenes::Register(StartupRutine::kSceneName, BuildLoadingScreen);
+  if (options.servicesOffline) StandIns::Current().SetBehaviour(StandIn::Behaviour::Stall);
+}
 
 void StartGame(const GameOptions& options) {
   InstallGame(options);
-  Scenes::Load("LoadingScreen");
+  Scenes::Load(StartupRutine::kSceneName);
 }
