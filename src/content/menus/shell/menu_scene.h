@@ -1,0 +1,8 @@
+// The "MainMenu" scene.
+#pragma once
+
+namespace Content {
+
+void RegisterMenuScene();
+
+}  // namespace Content
