@@ -3,6 +3,7 @@
 #include "content/enemies/enemies.h"
 #include "content/map/map_scene.h"
 #include "content/menus/popups.h"
+#include "content/menus/shell/menu_scene.h"
 #include "content/stand_ins/stand_in_dialogs.h"
 #include "content/weapons/weapons.h"
 
@@ -13,6 +14,7 @@ void RegisterAll() {
   RegisterMap();
   RegisterEnemies();
   RegisterCommonPopups();
+  RegisterMenuScene();
   RegisterStandInDialogs();
 }
 

@@ -36,7 +36,8 @@ void BuildProfile(SceneObject& bar, MainMenu& menu) {
   menu.playerNameText = Label(line, "Name").Span({0, 0}, {0.55f, 1}).Aligned(Anchor::kLeft);
   const BarParts progress = Bar(line, "Experience", kGreen);
   progress.track.Span({0.6f, 0.18f}, {1, 0.82f});
-  Picture(progress.track, "Icon", CurrencyArt(CurrencyTypes::EXPERIENCE)).Around(Anchor::kLeft, {-8, 0}, {58, 58});
+  Picture(progress.track, "Icon", CurrencyArt(CurrencyTypes::EXPERIENCE))
+      .Around(Anchor::kLeft, {-8, 0}, {58, 58});
 
   auto& info = line.Add<Ostrel::MiniProfileInfo>();
   info.levelText = level.text;
@@ -65,9 +66,10 @@ AnimatorGraph TabGraph() {
   constexpr const char* kIcon = "Content/Icon";
   constexpr float kRise = 0.22f;
   AnimatorGraph graph;
-  graph.State("Resting").State("Raised", AnimationClip::Once(kRise)
-                                             .Pose(kIcon, Channel::Scale, {{0, 1}, {kRise, 1.35f, Ease::Overshoot}})
-                                             .Pose(kIcon, Channel::MoveY, {{0, 0}, {kRise, 28, Ease::Overshoot}}));
+  graph.State("Resting").State("Raised",
+                               AnimationClip::Once(kRise)
+                                   .Pose(kIcon, Channel::Scale, {{0, 1}, {kRise, 1.35f, Ease::Overshoot}})
+                                   .Pose(kIcon, Channel::MoveY, {{0, 0}, {kRise, 28, Ease::Overshoot}}));
   return graph.From("Resting", "Raised", When::True("Checked"))
       .From("Raised", "Resting", When::False("Checked"), 0.1f);
 }
@@ -85,10 +87,12 @@ Widget<UIStateButton> AddTab(Widget<UIRadioButtonGroup> bar, MainMenu& menu, con
   button->isCheckable = true;
   button->radioButtonGroup = bar;
   button->hoverState = Panel(button, "Hover", Flat(kSlate, kRadius)).Fill({8, 8, 12, -kRadius}).Hidden();
-  button->checkedState = Panel(button, "Checked", Glossy(kBlue.Shaded(0.85f), kRadius)).Fill({4, 4, -14, -kRadius});
+  button->checkedState =
+      Panel(button, "Checked", Glossy(kBlue.Shaded(0.85f), kRadius)).Fill({4, 4, -14, -kRadius});
 
   const Node content = Group(button, "Content");
-  const auto icon = Picture(content, "Icon", "Icons/Ui/" + look.page).Around(Anchor::kTop, {0, -70}, {108, 108});
+  const auto icon =
+      Picture(content, "Icon", "Icons/Ui/" + look.page).Around(Anchor::kTop, {0, -70}, {108, 108});
   const auto label = Label(content, "Label", look.label).Bottom(72, 4, 16);
   label.Add<Ostrel::Utils::UIButtonLabel>();
   label->lineSpacing = 0.9f;

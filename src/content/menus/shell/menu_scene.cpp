@@ -19,7 +19,7 @@ constexpr float kSlideSeconds = 0.55f;
 // Goes from `from` to `to`, where 1 is shown and 0 hidden.
 AnimationClip Slide(float from, float to) {
   const auto between = [&](float hidden, float shown) -> Curve {
-    return {{0, std::lerp(hidden, shown, from)}, {kSlideSeconds, std::lerp(hidden, shown, to), Ease::InOut}};
+    return {{0, std::lerp(hidden, shown, from)}, {kSlideSeconds, std::lerp(hidden, shown, to), Ease::Smooth}};
   };
   constexpr float kOverhang = 60;
   return AnimationClip::Once(kSlideSeconds)
@@ -41,10 +41,15 @@ AnimatorGraph ShellGraph() {
   return graph.FromAny("Hiding", When::False("Show")).From("Hiding", "Showing", When::True("Show"));
 }
 
+std::string TextAsset(std::string_view path) {
+  return TextAssetFile(std::string(path)).ReadAllText().value_or("");
+}
+
 void BuildServices(Scene& scene) {
   AddSoundManager(scene.AddRoot("SoundManager"));
-  scene.AddRoot("StageEconomy").Add<StageEconomy>(ReadText(StageEconomy::kDataPath));
-  scene.AddRoot("Gifts").Add<InteractionGiftLoader>().InteractiongiftsJSON = ReadText(InteractionGiftLoader::kDataPath);
+  scene.AddRoot("StageEconomy").Add<StageEconomy>(TextAsset(StageEconomy::kDataPath));
+  scene.AddRoot("Gifts").Add<InteractionGiftLoader>().InteractiongiftsJSON =
+      TextAsset(InteractionGiftLoader::kDataPath);
   scene.AddRoot("Purchases").Add<Ostrel::InAppPurchaseHandler>();
 }
 
