@@ -1,5 +1,6 @@
 #include "content/menus/popups.h"
 
+#include "content/menus/gear/star_icon.h"
 #include "content/menus/reward_icons.h"
 #include "menus/menu_helpers.h"
 #include "menus/popups/custom_content_blocker.h"
@@ -86,6 +87,7 @@ void BuildClaimPopup(SceneObject& root, T& popup) {
 
 void BuildClaimItemsPopup(SceneObject& root, ClaimItemsPopup& popup) {
   BuildClaimPopup(root, popup);
+  popup.starItemPrefab = StarIconTemplate();
   popup.expIconPrefab = ExpIconTemplate();
 }
 

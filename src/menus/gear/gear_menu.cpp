@@ -80,8 +80,9 @@ void GearMenu::ApplyFilters() {
   const int filter = filterDropdown->value();
   bool anyShown = false;
   for (InventoryItemIcon* icon : activeIcons) {
-    const bool shown = (filter == kAllSlots || static_cast<int>(icon->loadoutSlot()) == filter - 1) &&
-                       (showEquippedButton->isChecked() || !ActiveLoadout().IsItemEquipped(*icon->inventoryItem));
+    const bool shown =
+        (filter == kAllSlots || static_cast<int>(icon->loadoutSlot()) == filter - 1) &&
+        (showEquippedButton->isChecked() || !ActiveLoadout().IsItemEquipped(*icon->inventoryItem));
     icon->object().SetActive(shown);
     anyShown |= shown;
   }
@@ -109,7 +110,9 @@ void GearMenu::OnStarsChanged() {
   if (MainMenu* menu = MainMenu::Instance()) menu->UpdateAllDots();
 }
 
-void GearMenu::UpdateDots() { combineDot->SetActive(Inventory() && !Inventory()->GetQuickCombineGroups().empty()); }
+void GearMenu::UpdateDots() {
+  combineDot->SetActive(Inventory() && !Inventory()->GetQuickCombineGroups().empty());
+}
 
 void GearMenu::OnClickChangeLoadout(int loadoutIndex) {
   LoadoutController& loadouts = *PlayerProfile::instance().loadouts;

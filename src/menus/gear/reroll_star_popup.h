@@ -1,4 +1,5 @@
-// The screen for rerolling a star's effect. The game has no rerolls, so nothing opens it and its button is idle.
+// The screen for rerolling a star's effect. The game has no rerolls, so nothing opens it and its button is
+// idle.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,5 @@
-// Stands above a tapped star: says what it does, locks it, and puts it into the active loadout or takes it out.
+// Stands above a tapped star: says what it does, locks it, and puts it into the active loadout or takes it
+// out.
 #pragma once
 
 #include <string>

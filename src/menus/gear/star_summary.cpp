@@ -1,5 +1,6 @@
 #include "menus/gear/star_summary.h"
 
+#include "engine/core/time.h"
 #include "menus/gear/gear_states.h"
 #include "menus/icons/rarity_info.h"
 

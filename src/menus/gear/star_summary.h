@@ -1,4 +1,5 @@
-// One position of a slot in the active loadout: the star there and what it does. It can be offered as a choice.
+// One position of a slot in the active loadout: the star there and what it does. It can be offered as a
+// choice.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,6 @@
 #include "menus/rewards/claim_popups.h"
 
+#include "menus/gear/inventory_item_icon.h"
 #include "menus/icons/currency_icon_universal.h"
 #include "menus/icons/exp_icon.h"
 #include "menus/menu_helpers.h"
@@ -23,7 +24,7 @@ void ClaimItemsPopup::AddItems(std::span<const ItemPtr> itemList) {
 
 void ClaimItemsPopup::AddItem(const ItemPtr& item) {
   if (!item || item->itemType != ItemType::STAR) return;
-  AddCurrency(CurrencyTypes::STARS, 1);
+  starItemPrefab->Instantiate<InventoryItemIcon>(claimableItemsContainer).Setup(item, true);
 }
 
 void ClaimItemsPopup::AddCurrency(CurrencyTypes currency, int amount, std::string subType) {

@@ -13,7 +13,9 @@ using Ostrel::kMaxStarRank;
 
 std::string StarArt(int rank) { return "Icons/Stars/Rank" + ToText(rank); }
 
-std::string GearArt(Ostrel::LoadoutSlotType slot) { return "Icons/Gear/" + ToTitleCase(Ostrel::SlotState(slot)); }
+std::string GearArt(Ostrel::LoadoutSlotType slot) {
+  return "Icons/Gear/" + ToTitleCase(Ostrel::SlotState(slot));
+}
 
 Color RankTint(int rank) { return Lerp(RarityInfo::ColorFromRarity(rank), kEdge, rank == 1 ? 0.45f : 0.1f); }
 

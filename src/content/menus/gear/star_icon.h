@@ -20,7 +20,8 @@ Color RankTint(int rank);
 // "rank1" to "rank7", and "empty".
 Widget<UIDeck> RankDeck(SceneObject& parent, std::string name);
 // A picture for each slot, under its name in lower case.
-Widget<UIDeck> SlotDeck(SceneObject& parent, std::string name, std::string (*art)(Ostrel::LoadoutSlotType) = GearArt);
+Widget<UIDeck> SlotDeck(SceneObject& parent, std::string name,
+                        std::string (*art)(Ostrel::LoadoutSlotType) = GearArt);
 
 // Makes `root` an icon of kStarIconSize; it looks right at any square size.
 Widget<Ostrel::InventoryItemIcon> BuildStarIcon(SceneObject& root);
