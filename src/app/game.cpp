@@ -20,7 +20,6 @@ void BuildLoadingScreen(Scene& scene) {
 }  // namespace
 
 void InstallGame(const GameOptions& options) {
-  Scenes::Register("HUD", [](Scene&) {});
   Content::RegisterAll();
   Scenes::Register(StartupRutine::kSceneName, BuildLoadingScreen);
   if (options.servicesOffline) StandIns::Current().SetBehaviour(StandIn::Behaviour::Stall);

@@ -1,5 +1,6 @@
 #include "app/startup_rutine.h"
 
+#include "battle/hud/hud_controller.h"
 #include "battle/session/game_session_manager.h"
 #include "menus/shell/main_menu.h"
 #include "player/profile/player_profile.h"
@@ -89,6 +90,7 @@ Routine StartupRutine::StartIntroBattle() {
   }
 
   sessions.SetActiveSessionPaused(true);
+  HUDController::instance()->HideHUDElementsOnFirstPlay();
   while (!menuHidden) co_await EndOfFrame();
   co_await FadeOut(true);
   sessions.SetActiveSessionPaused(false);

@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/enemies/enemies.h"
+#include "content/hud/hud_scene.h"
 #include "content/map/map_scene.h"
 #include "content/menus/popups.h"
 #include "content/menus/shell/menu_scene.h"
@@ -16,6 +17,7 @@ void RegisterAll() {
   RegisterCommonPopups();
   RegisterMenuScene();
   RegisterStandInDialogs();
+  RegisterHud();
 }
 
 }  // namespace Content

@@ -18,9 +18,7 @@ BattleTest::BattleTest() {
 }
 
 bool BattleTest::TryStartBattle(std::string_view rows) {
-  WriteDataFile("Balance/Stages/Stage-001.csv",
-                "WaveNumber,StartTime,Duration,Name,Count,Seed,HealthMultiplier,DamageMultiplier\n" +
-                    std::string(rows));
+  WriteDataFile(kFirstStagePath, StageSheet(rows));
   return GameSessionManager::Instance().StartSession(0, 1);
 }
 
@@ -29,20 +27,20 @@ void BattleTest::StartUnarmedBattle(std::string_view rows) {
   weapons().RemoveAllWeapons();
 }
 
-Enemy& BattleTest::Spawn(std::string_view type, Vec3 position) {
+Enemy& BattleAccess::Spawn(std::string_view type, Vec3 position) {
   const Ref enemy = enemies().SpawnEnemy(type, 0, position, 0, 0);
   battle().session.OnEnemySpawned(*enemy);
   return *enemy;
 }
 
-Enemy& BattleTest::SpawnDummy(Vec3 position, float health) {
+Enemy& BattleAccess::SpawnDummy(Vec3 position, float health) {
   Enemy& enemy = Spawn("Enemy.Walker", position);
   enemy.EnemyValues = {.Health = health};
   enemy.currentHealth = enemy.maxHealth = health;
   return enemy;
 }
 
-void BattleTest::Kill(Enemy& enemy) {
+void BattleAccess::Kill(Enemy& enemy) {
   enemy.EnemyValues.dodgeChance = 0;
   enemy.TakeDamage(enemy.currentHealth, 1, DamageTypes::REFLECT);
 }

@@ -11,24 +11,19 @@
 #include "battle/weapons/player_weapons.h"
 #include "support/world_test.h"
 
-class BattleTest : public WorldTest {
- protected:
-  // A stage that leaves the lane to the test: its only enemy comes after an hour.
-  static constexpr std::string_view kQuietStage = "1,3600,1,Enemy.Walker,1,0,,\n";
+// The running battle, as any fixture may reach into it.
+struct BattleAccess {
+  static constexpr std::string_view kFirstStagePath = "Balance/Stages/Stage-001.csv";
 
-  BattleTest();
-
-  // Starts stage 0 on these rows, in the columns WaveNumber, StartTime, Duration, Name, Count, Seed,
-  // HealthMultiplier, DamageMultiplier. Sheets are read once, so later battles of a test have the same rows.
-  bool TryStartBattle(std::string_view rows);
-  void StartBattle(std::string_view rows = kQuietStage) { ASSERT_TRUE(TryStartBattle(rows)); }
-  // The same with the wall's weapons taken away.
-  void StartUnarmedBattle(std::string_view rows = kQuietStage);
+  static std::string StageSheet(std::string_view rows) {
+    return fmt::format("WaveNumber,StartTime,Duration,Name,Count,Seed,HealthMultiplier,DamageMultiplier\n{}",
+                       rows);
+  }
 
   // An enemy from outside the stage's schedule, such as "Enemy.Walker". Its death counts as a kill.
-  Enemy& Spawn(std::string_view type, Vec3 position);
+  static Enemy& Spawn(std::string_view type, Vec3 position);
   // One that stands still and has no resistances.
-  Enemy& SpawnDummy(Vec3 position, float health = 1e6f);
+  static Enemy& SpawnDummy(Vec3 position, float health = 1e6f);
   // Past resistance, immunity and dodging.
   static void Kill(Enemy& enemy);
 
@@ -37,4 +32,18 @@ class BattleTest : public WorldTest {
   static Game::NewPlayer::Player& wall() { return battle().Player(); }
   static PlayerWeapons& weapons() { return *wall().PlayerWeapons; }
   static EnemyManager& enemies() { return EnemyManager::Instance(); }
+};
+
+class BattleTest : public WorldTest, protected BattleAccess {
+ protected:
+  // A stage that leaves the lane to the test: its only enemy comes after an hour.
+  static constexpr std::string_view kQuietStage = "1,3600,1,Enemy.Walker,1,0,,\n";
+
+  BattleTest();
+
+  // Starts stage 0 on these rows. Sheets are read once, so later battles of a test have the same.
+  bool TryStartBattle(std::string_view rows);
+  void StartBattle(std::string_view rows = kQuietStage) { ASSERT_TRUE(TryStartBattle(rows)); }
+  // The same with the wall's weapons taken away.
+  void StartUnarmedBattle(std::string_view rows = kQuietStage);
 };

@@ -17,5 +17,5 @@ void EnemyHealthBar::OnLateFrame() {
   const GameCamera* camera = GameCamera::Instance();
   if (!enemyTransform_ || !camera) return;
   const Vec3 boss = camera->Camera->WorldToScreenPoint(enemyTransform_->position());
-  object().SetPosition({boss.x, boss.y + offsetY, 0});
+  object().SetPosition({boss.x, boss.y + offsetY * object().worldScale().y, 0});
 }

@@ -12,7 +12,7 @@ class EnemyHealthBar final : public Component {
   void OnHealthUpdated(int newHp);
 
   Ref<Image> fillImage;
-  float offsetY = 100;  // above the boss
+  float offsetY = 100;  // canvas units above the boss
 
  protected:
   void OnLateFrame() override;

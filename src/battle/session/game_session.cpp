@@ -1,5 +1,6 @@
 #include "battle/session/game_session.h"
 
+#include "battle/hud/hud_controller.h"
 #include "battle/session/game_session_manager.h"
 #include "battle/session/map_scene.h"
 #include "battle/visuals/wall_graphic_controller.h"
@@ -48,11 +49,14 @@ void GameSession::SetFastForward(bool enabled) {
   if (Time::Scale() != 0) Time::SetScale(gameSpeed_);
 }
 
-void GameSession::OnSessionBegun(Game::NewPlayer::Player&, Game::Stage&) {}
+void GameSession::OnSessionBegun(Game::NewPlayer::Player&, Game::Stage&) {
+  if (HUDController* hud = HUDController::instance()) hud->Setup(*this);
+}
 
 void GameSession::OnSessionEnded() {
   if (map_) map_->ClearShadowedObjects();
   if (debugDraw_) debugDraw_->ClearAgents();
+  if (HUDController* hud = HUDController::instance()) hud->TearDown();
   if (wallGraphics_) wallGraphics_->ResetMeshes();
   isRunning_ = false;
   session.RemoveListener(*this);

@@ -1,6 +1,8 @@
 #include "battle/session/game_session_manager.h"
 
+#include "battle/hud/hud_controller.h"
 #include "battle/session/map_scene.h"
+#include "menus/shell/main_menu.h"
 #include "player/profile/player_profile.h"
 
 namespace {
@@ -73,6 +75,7 @@ void GameSessionManager::OnCreate() {
 }
 
 bool GameSessionManager::StartSession(int number, float gameSpeed) {
+  if (MainMenu* menu = MainMenu::Instance()) menu->expGainedDuringSession = 0;
   ActivateMapScene();
   if (MapScene* map = FindLoadedMapScene()) {
     auto session = std::make_unique<GameSession>(*map, debugRenderer, gameSpeed);
@@ -107,4 +110,6 @@ void GameSessionManager::ActivateMapScene() { Scenes::SetActive(kMapScene); }
 void GameSessionManager::DeactivateMapScene() {
   if (Scenes::Active().name() == kMenuScene) return;
   Scenes::SetActive(kMenuScene);
+  if (HUDController* hud = HUDController::instance()) hud->Hide();
+  if (MainMenu* menu = MainMenu::Instance()) menu->ShowMenus();
 }

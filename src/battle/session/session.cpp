@@ -4,6 +4,8 @@
 #include "battle/effects/projectile_manager.h"
 #include "battle/effects/vfx_pool.h"
 #include "battle/enemies/enemy_manager.h"
+#include "battle/hud/enemy_health_bar.h"
+#include "battle/hud/hud_controller.h"
 #include "battle/session/drop_manager.h"
 #include "battle/session/map_scene.h"
 #include "battle/visuals/wall_graphic_controller.h"
@@ -94,6 +96,10 @@ void Session::Spawn(std::string_view name, int waveIndex, Vec3 position, int dam
 
 void Session::OnEnemySpawned(Enemy& enemy) {
   if (MapScene* map = sessionParams_.MapScene) map->AddShadowedObject(enemy);
+  HUDController* hud = enemy.isBoss ? HUDController::instance() : nullptr;
+  if (!hud) return;
+  hud->ShowBossWarning();
+  hud->AddEnemyHealthbar(enemy.enemyHealthBar->object());
 }
 
 void Session::OnEnemyDied(Enemy& enemy) {
@@ -119,10 +125,16 @@ void Session::OnEnemyAttack(Enemy* enemy, int damage) {
   if (WallGraphicController* wall = sessionParams_.WallGraphicController) wall->OnPlayerTookDamage(Player());
 }
 
-void Session::OnEnemyDodgedAttack(Enemy&) {}
+void Session::OnEnemyDodgedAttack(Enemy& enemy) {
+  if (HUDController* hud = HUDController::instance()) hud->ShowMiss(enemy);
+}
 
-void Session::OnEnemyTakeDamage(Enemy&, int, bool) {}
+void Session::OnEnemyTakeDamage(Enemy& enemy, int damage, bool isCrit) {
+  if (HUDController* hud = HUDController::instance()) hud->ShowDamageNumber(enemy, damage, isCrit);
+}
 
-void Session::OnEnemyRestoredHealth(Enemy&, int) {}
+void Session::OnEnemyRestoredHealth(Enemy& enemy, int health) {
+  if (HUDController* hud = HUDController::instance()) hud->ShowHealNumber(enemy, health);
+}
 
 }  // namespace Game

@@ -1,0 +1,166 @@
+#include "battle/hud/battle_result_screen.h"
+
+#include "battle/weapons/player_weapons.h"
+#include "foundation/sound/sound_manager.h"
+#include "foundation/text/formatting.h"
+#include "menus/gear/inventory_item_icon.h"
+#include "menus/icons/currency_icon_universal.h"
+#include "player/library/item_library.h"
+#include "player/profile/player_profile.h"
+
+using Ostrel::CurrencyTypes;
+using Ostrel::PlayerProfile;
+
+namespace {
+
+constexpr int kDoubleAdsADay = 3;
+constexpr Color kDefeatGrey{0.5f, 0.5f, 0.5f, 1};
+
+}  // namespace
+
+void BattleResultScreen::OnCreate() {
+  App::onQuit().Subscribe(*this, &BattleResultScreen::GrantEverythingDue);
+}
+
+void BattleResultScreen::OnDisable() {
+  RewardedAds::RemoveListener(this);
+  if (dropContainer) EmptyDropContainer();
+  if (DropManager* drops = InstanceOf<DropManager>()) drops->earnedDrops.clear();
+  firstRun_.due.clear();
+  doubledRun_.due.clear();
+}
+
+void BattleResultScreen::Init(std::function<void()> completedCallback, int stageNumber, bool win,
+                              const PlayerWeapons& playerWeapons) {
+  onRewardSequenceCompleted_ = std::move(completedCallback);
+  stageNumber_ = stageNumber;
+  spawnDropItems_ = rewardevideoWatched_ = false;
+  StartRoutine(GainDrops(false));
+  SetHeader(win);
+  SetWeaponStats(playerWeapons);
+
+  Ostrel::AdFrequencyCapInfo& cap = DailyCap();
+  adsDisabled_ |= cap.count >= cap.dailyMaxCount;
+  cap.count = std::min(cap.count, cap.dailyMaxCount);
+  UpdateDoubleCounterText();
+  AdButton->SetDisabled(adsDisabled_ || !RewardedAds::Instance().AdsLoaded);
+}
+
+void BattleResultScreen::SetHeader(bool win) {
+  headerText->text = win ? "Victory!" : "Defeat";
+  headerText->color = win ? Color::White() : kDefeatGrey;
+  risingSun->SetActive(win);
+}
+
+void BattleResultScreen::SetWeaponStats(const PlayerWeapons& playerWeapons) {
+  float total = 0;
+  for (const WeaponBase* weapon : playerWeapons.weapons) total += static_cast<float>(weapon->totalDamageDone);
+
+  for (std::size_t i = 0; i < weapons.size(); ++i) {
+    const WeaponRow& row = weapons[i];
+    row.row->SetActive(i < playerWeapons.weapons.size());
+    if (!row.row->activeSelf()) continue;
+
+    const WeaponBase& weapon = *playerWeapons.weapons[i];
+    const float share = total > 0 ? static_cast<float>(weapon.totalDamageDone) / total : 0;
+    row.icon->sprite = weaponSprites->Get(weapon.libraryWeapon->blueprintIconName());
+    row.name->text = weapon.libraryWeapon->displayName;
+    row.level->object().SetActive(weapon.upgradeCounter > 0);
+    row.level->text = ToText(weapon.upgradeCounter);
+    row.damage->text = FormatNumber(weapon.totalDamageDone, "N0", kGermanSeparators);
+    row.percent->text = "( " + FormatNumber(share * 100, "F1") + "% )";
+    row.share->fillAmount = share;
+  }
+}
+
+Routine BattleResultScreen::GainDrops(bool doubled) {
+  Run& run = doubled ? doubledRun_ : firstRun_;
+  for (const CurrencyTypes currency : kDropOrder) {
+    const bool isStars = currency == CurrencyTypes::STARS;
+    if (!dropList().contains(currency) || (doubled && (isStars || currency == CurrencyTypes::EXPERIENCE)))
+      continue;
+    run.due.insert(run.due.end(), isStars ? Random::Range(1, dropList()[currency].amount + 1) : 1, currency);
+  }
+
+  while (!spawnDropItems_) co_await EndOfFrame();
+  while (!run.due.empty()) {
+    if (GrantNext(run)) co_await RealSeconds(dropDelay);
+  }
+}
+
+bool BattleResultScreen::GrantNext(Run& run) {
+  const CurrencyTypes currency = run.due.front();
+  run.due.pop_front();
+  if (currency == CurrencyTypes::STARS) return GrantStar();
+
+  // The sub-type is kept in the drop, so that both runs grant the same.
+  PlayerProfile& profile = PlayerProfile::instance();
+  auto& [amount, subID] = dropList()[currency];
+  if (subID.empty() && currency == CurrencyTypes::MATERIALS) subID = profile.inventory->GetRandomMaterialID();
+  if (subID.empty() && currency == CurrencyTypes::BLUEPRINTS)
+    subID = profile.inventory->GetRandomBlueprintID();
+
+  AddDropIcon(currency, run.doubled ? amount * 2 : amount, subID);
+  if (currency == CurrencyTypes::EXPERIENCE) {
+    profile.GainExp(amount);
+  } else {
+    profile.wallet->GainCurrency(amount, currency, subID);
+  }
+  return true;
+}
+
+bool BattleResultScreen::GrantStar() {
+  const int rarity = StageEconomy::GetRandomStarLevelForStage(stageNumber_);
+  const Ostrel::ItemPtr star = Ostrel::ItemLibrary::instance().CreateRandomStarItem(rarity);
+  if (!star) return false;
+  PlayerProfile::instance().inventory->ReceiveItem(star, true);
+  InventoryItemPrefab->Instantiate<Ostrel::InventoryItemIcon>(dropContainer).Setup(star, true);
+  return true;
+}
+
+void BattleResultScreen::GrantEverythingDue() {
+  for (Run* run : {&firstRun_, &doubledRun_}) {
+    while (!run->due.empty()) GrantNext(*run);
+  }
+}
+
+void BattleResultScreen::OnOkButtonPressed() {
+  PlaySoundFX("MenuClick");
+  GrantEverythingDue();
+  if (onRewardSequenceCompleted_) onRewardSequenceCompleted_();
+}
+
+Ostrel::AdFrequencyCapInfo& BattleResultScreen::DailyCap() {
+  const Ostrel::AdFrequencyCapInfo fresh{.ID = AdID, .dailyMaxCount = kDoubleAdsADay};
+  return PlayerProfile::instance().profileData->adFrequencyCapInfoList.try_emplace(AdID, fresh).first->second;
+}
+
+void BattleResultScreen::UpdateDoubleCounterText() {
+  const Ostrel::AdFrequencyCapInfo& cap = DailyCap();
+  doubleAdCounter->text = fmt::format("{0}/{1} left", cap.dailyMaxCount - cap.count, cap.dailyMaxCount);
+}
+
+void BattleResultScreen::OnAdLoaded() {
+  if (!rewardevideoWatched_ && !adsDisabled_) AdButton->SetDisabled(false);
+}
+
+void BattleResultScreen::OnDoubleDropsButtonPressed() {
+  PlaySoundFX("MenuClick");
+  RewardedAds::Instance().ShowRewardedAd(*this, [this] { OnRewardedVideoWatched(); });
+}
+
+void BattleResultScreen::OnRewardedVideoWatched() {
+  if (!isActiveAndEnabled()) return;
+  Ostrel::AdFrequencyCapInfo& cap = DailyCap();
+  cap.lastTimeWatched = DateTime::Now();
+  ++cap.count;
+  PlayerProfile::instance().profileData->Save();
+  UpdateDoubleCounterText();
+  rewardevideoWatched_ = true;
+  AdButton->SetDisabled(true);
+
+  for (SceneObject* icon : dropContainer->children()) {
+    if (icon->Get<CurrencyIconUniversal>()) icon->Destroy();
+  }
+  StartRoutine(GainDrops(true));
+}

@@ -1,0 +1,152 @@
+#include "battle/hud/hud_test.h"
+
+using enum Ostrel::CurrencyTypes;
+
+namespace {
+
+class ResultTest : public HudTest {
+ protected:
+  void SetUp() override {
+    HudTest::SetUp();
+    StageEconomy::instance()->stageEconomyInfoList.stageEconomy[0].drops = {
+        .gold = 120, .exp = 40, .blueprint = 2, .material = 3, .star = 1};
+    before = Holdings(profile());
+    Fight();
+  }
+
+  // Gold, experience, materials, blueprints and stars.
+  static std::vector<int> Holdings(const Ostrel::PlayerProfile& player) {
+    const auto total = [&](Ostrel::CurrencyTypes type) {
+      int sum = 0;
+      for (const Ostrel::Currency& held : player.wallet->currencies)
+        sum += held.GetCurrencyType() == type ? held.amount : 0;
+      return sum;
+    };
+    const auto stars =
+        std::ranges::count(player.inventory->items, Ostrel::ItemType::STAR, &Ostrel::InventoryItem::itemType);
+    return {total(GOLD), player.profileData->experience, total(MATERIALS), total(BLUEPRINTS),
+            static_cast<int>(stars)};
+  }
+
+  std::vector<int> Gained() const {
+    std::vector<int> gained = Holdings(Ostrel::PlayerProfile::EnsureInitialized());
+    std::ranges::transform(gained, before, gained.begin(), std::minus());
+    return gained;
+  }
+
+  static float completion() { return profile().progression->GetCompletionPercent(0); }
+
+  const std::vector<int> kWinnings{120, 40, 3, 2, 1};
+  std::vector<int> before;
+};
+
+TEST_F(ResultTest, AWinIsRecordedAndPaidThenTheMenusReturn) {
+  wall().ReduceHealth(600, nullptr);
+  stage().UndefeatedWaveIndex = stage().WaveCount - 1;
+  for (const char* id :
+       {"Weapon.Mortar", "Weapon.TeslaCoil", "Weapon.GasLauncher", "Weapon.ShrapnelMissile"}) {
+    profile().inventory->items.push_back(
+        std::make_shared<Ostrel::InventoryItem>(id, Ostrel::ItemType::WEAPON, Ostrel::LoadoutSlotType::NONE));
+    weapons().EquipWeapon(id);
+  }
+  weapons().weapons[0]->totalDamageDone = 37500;
+  weapons().weapons[1]->totalDamageDone = 62500;
+  weapons().weapons[1]->upgradeCounter = 3;
+  Win();
+  driver.Wait(4);
+  Look("victory");
+  for (const char* text : {"Victory!", "37.500", "( 62.5% )", "( 0.0% )", "3/3 left"})
+    EXPECT_TRUE(driver.Sees(text)) << text;
+  EXPECT_FLOAT_EQ(completion(), 0.8f);
+  EXPECT_EQ(Gained(), kWinnings);
+
+  LeaveResult();
+  EXPECT_EQ(Gained(), kWinnings);
+  EXPECT_EQ(MainMenu::Instance()->expGainedDuringSession, 40);
+  EXPECT_FALSE(hud().object().activeSelf() || paused());
+}
+
+TEST_F(ResultTest, LeavingEarlyLosesNothing) {
+  Win();
+  driver.Until("OK");
+  ASSERT_EQ(Gained(), std::vector<int>(5, 0));
+  LeaveResult();
+  driver.Wait(3);
+  EXPECT_EQ(Gained(), kWinnings);
+}
+
+TEST_F(ResultTest, QuittingEarlyLosesNothing) {
+  Win();
+  driver.Until("Victory!");
+  Restart();
+  EXPECT_EQ(Gained(), kWinnings);
+}
+
+TEST_F(ResultTest, TheAdDoublesGoldMaterialsAndBlueprintsEvenWhenCutShort) {
+  Win();
+  driver.Until("Double");
+  driver.Tap("Double");
+  ASSERT_TRUE(driver.WaitFor([&] { return driver.Sees("2/3 left"); }, 5));
+  EXPECT_TRUE(hud().battleResultScreen->AdButton->isDisabled());
+  LeaveResult();
+  EXPECT_EQ(Gained(), (std::vector{240, 40, 6, 4, 1}));
+}
+
+TEST_F(ResultTest, TheDailyCapWithholdsTheAd) {
+  profile().profileData->adFrequencyCapInfoList[BattleResultScreen::AdID] = {.dailyMaxCount = 3, .count = 5};
+  wall().ReduceHealth(3000, nullptr);
+  driver.Until("0/3 left");
+  hud().battleResultScreen->OnAdLoaded();
+  EXPECT_TRUE(hud().battleResultScreen->AdButton->isDisabled());
+}
+
+TEST_F(ResultTest, AWinStandsWhenTheWallFallsJustAfter) {
+  Win();
+  wall().ReduceHealth(9999, nullptr);
+  driver.Tap("/HUD/Pause");
+  driver.Wait(0.3f);
+  driver.Tap("Retreat");
+  driver.Wait(3);
+  EXPECT_TRUE(driver.Sees("Victory!"));
+  EXPECT_FLOAT_EQ(completion(), 0.01f);
+}
+
+TEST_F(ResultTest, ADefeatStandsWhenTheLastEnemyDiesJustAfter) {
+  stage().UndefeatedWaveIndex = stage().WaveCount - 1;
+  wall().ReduceHealth(3000, nullptr);
+  KillOne();
+  driver.Wait(3);
+  EXPECT_TRUE(driver.Sees("Defeat"));
+  EXPECT_EQ(completion(), 0);
+}
+
+TEST_F(ResultTest, ARetreatKeepsWhatThePauseShowedAndTheNextBattleStartsClean) {
+  DefeatWave();
+  PickCard();
+  DropManager::Instance().earnedDrops = {{GOLD, {52}}, {EXPERIENCE, {0}}, {MATERIALS, {2}}};
+  driver.Back();
+  driver.Wait(1);
+  Look("pause");
+  EXPECT_TRUE(paused());
+  EXPECT_EQ(hud().PausePopup->dropContainer->childCount(), 2);
+  driver.Back();
+  EXPECT_FALSE(paused() || driver.Sees("Paused"));
+
+  driver.Tap("/HUD/Pause");
+  driver.Wait(0.3f);
+  driver.Tap("Retreat");
+  driver.Wait(3);
+  Look("defeat");
+  EXPECT_TRUE(driver.Sees("Defeat") && driver.Sees("( 0.0% )"));
+  LeaveResult();
+  EXPECT_EQ(Gained(), (std::vector{52, 0, 2, 0, 0}));
+
+  driver.Wait(1);
+  Fight();
+  EXPECT_EQ(hud().progressBar->currentWave->text, "1");
+  DefeatWave();
+  PickCard();
+  EXPECT_EQ(cardsTaken(), 1);
+}
+
+}  // namespace
