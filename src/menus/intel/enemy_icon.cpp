@@ -1,8 +1,10 @@
 #include "menus/intel/enemy_icon.h"
 
 #include "foundation/helpers/scene_object_extensions.h"
-#include "foundation/sound/sound_manager.h"
 #include "foundation/text/strings.h"
+#include "menus/intel/enemy_info_popup.h"
+#include "menus/menu_helpers.h"
+#include "menus/popups/popup_manager.h"
 
 namespace Ostrel {
 namespace {
@@ -48,6 +50,9 @@ void EnemyIcon::Unload() {
   if (renderedUnit) renderedUnit->Destroy();
 }
 
-void EnemyIcon::OnPopupButtonPressed() { PlaySoundFX("MenuClick"); }
+void EnemyIcon::OnPopupButtonPressed() {
+  ShowPopup<EnemyInfoPopup>().SetEnemyInfo(enemyID);
+  PlayMenuClick();
+}
 
 }  // namespace Ostrel
