@@ -39,6 +39,20 @@ Widget<Text> AddButtonLabel(Widget<UIStateButton> button, std::string label, con
   return text;
 }
 
+AnimatorGraph SwitchGraph() {
+  constexpr float kTravel = 72;
+  constexpr float kSlide = 0.12f;
+  const auto rest = [](float on) {
+    return AnimationClip::Once(0)
+        .Pose("Track/Knob", Channel::MoveX, Curve::Constant(on * kTravel))
+        .Value("Track/Light", SetOpacity, Curve::Constant(on));
+  };
+  AnimatorGraph graph;
+  graph.State("Unset").State("Off", rest(0)).State("On", rest(1));
+  graph.From("Unset", "On", When::True("Checked")).From("Unset", "Off", When::False("Checked"));
+  return graph.From("Off", "On", When::True("Checked"), kSlide).From("On", "Off", When::False("Checked"), kSlide);
+}
+
 void BuildOptionList(SceneObject& root) { NodeOf(root).Add<Shape>(Card()); }
 
 void BuildOption(SceneObject& root) {
@@ -65,6 +79,13 @@ Widget<UIStateButton> BlankButton(SceneObject& parent, std::string name, Color c
 Widget<UIStateButton> TextButton(SceneObject& parent, std::string name, std::string label, Color color) {
   const auto button = BlankButton(parent, std::move(name), color);
   AddButtonLabel(button, std::move(label), kHeading);
+  return button;
+}
+
+Widget<UIStateButton> IconTextButton(SceneObject& parent, std::string name, std::string_view art, std::string label, Color color) {
+  const auto button = BlankButton(parent, std::move(name), color);
+  Picture(*button->content, "Icon", art).At(Anchor::kLeft, {28, 0}, {72, 72});
+  AddButtonLabel(button, std::move(label), kLabel.Sized(40)).Fill({124, 16, 4, 4}).Aligned(Anchor::kLeft);
   return button;
 }
 
@@ -114,6 +135,18 @@ Widget<UIStateButton> CheckBox(SceneObject& parent, std::string name, std::strin
   });
   button->isCheckable = true;
   AddButtonLabel(button, std::move(label), kLabel).Fill({.left = kBoxSize.x + 24}).Aligned(Anchor::kLeft);
+  return button;
+}
+
+Widget<UIStateButton> Switch(SceneObject& parent, std::string name) {
+  const Node node = Group(parent, std::move(name)).Size(180, kTapSize);
+  const auto track = Panel(node, "Track", Pill()).Centered({156, 84});
+  Panel(track, "Light", Glossy(kGreen, 100));
+  Panel(track, "Knob", Glossy(Color::Hex(0xe4ecff), 100)).At(Anchor::kLeft, {8, 0}, {68, 68});
+  const Widget button(node.Add<UIStateButton>());
+  button->isCheckable = true;
+  auto& animator = node.Add<Animator>(Resources::Cached("Kit/Switch", SwitchGraph), TimeBase::Real);
+  button->onChecked.Subscribe(animator, [&animator](bool on) { animator.SetBool("Checked", on); });
   return button;
 }
 

@@ -51,6 +51,9 @@ Widget<Text> Label(SceneObject& parent, std::string name, std::string text, cons
 
 namespace {
 
+constexpr float kTitleHeight = 124;
+constexpr Insets kBodyInsets{kMargin, kMargin, kTitleHeight + kGap, kMargin};
+
 // A label that is as wide as its text, for a row to place.
 Widget<Text> InlineLabel(SceneObject& row, std::string text, const TextStyle& style) {
   const auto label = Label(row, "Text", std::move(text), style).Size(0, style.size * 1.5f);
@@ -125,8 +128,6 @@ Widget<Button> Scrim(SceneObject& parent, std::string name) {
 }
 
 PopupFrame FramedPopup(SceneObject& root, std::string title, Vec2 size) {
-  constexpr float kTitleHeight = 124;
-
   NodeOf(root).Fill();
   const auto scrim = Scrim(root);
   const auto window = Panel(root, "Window", Window()).Centered(size).BlockTaps();
@@ -136,11 +137,18 @@ PopupFrame FramedPopup(SceneObject& root, std::string title, Vec2 size) {
   const auto header = Panel(window, "Header", {.top = Color::Hex(0x3b5aa6), .bottom = kSlate, .radius = 30})
                           .Top(kTitleHeight - 12, 12, 12);
   const auto label = Label(header, "Title", std::move(title), kTitle).Fill(Insets::Sides(kTapSize, 4));
-  const Node body = Group(window, "Body").Fill({kMargin, kMargin, kTitleHeight + kGap, kMargin});
+  const Node body = Group(window, "Body").Fill(kBodyInsets);
   const auto close = IconButton(window, "Close", "Icons/Ui/Close", kRed)
                          .Around(Anchor::kTopRight, {-44, -44}, Vec2(kTapSize))
                          .Hidden();
   return {scrim, window, label, close, body};
+}
+
+void PopupFrame::FitToBody(float spacing) const {
+  NodeOf(*title.object().parent()).IgnoreLayout();
+  closeButton.IgnoreLayout();
+  window.Column(0, Anchor::kTop, kBodyInsets).StretchChildren().FitHeight();
+  body.Size(0, 0).Column(spacing, Anchor::kTop).StretchChildren().FitHeight();
 }
 
 void PopupFrame::OnClose(Tracked& owner, const std::function<void()>& close) const {

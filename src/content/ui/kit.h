@@ -74,6 +74,8 @@ Widget<UIStateButton> TextButton(SceneObject& parent, std::string name, std::str
                                  Color color = Theme::kAmber);
 // The same without a label, to be filled with a price or the like.
 Widget<UIStateButton> BlankButton(SceneObject& parent, std::string name, Color color = Theme::kAmber);
+// The same with an icon on its left and a label beside it.
+Widget<UIStateButton> IconTextButton(SceneObject& parent, std::string name, std::string_view art, std::string label, Color color = Theme::kAmber);
 // A square one of Theme::kTapSize.
 Widget<UIStateButton> IconButton(SceneObject& parent, std::string name, std::string_view art,
                                  Color color = Theme::kSlate);
@@ -86,6 +88,8 @@ Widget<UIRadioButtonGroup> TabBar(SceneObject& parent, std::string name);
 Widget<UIStateButton> Tab(Widget<UIRadioButtonGroup> bar, std::string name, std::string label);
 // A checkable button: a box with a tick on the left, and its label beside it.
 Widget<UIStateButton> CheckBox(SceneObject& parent, std::string name, std::string label);
+// A checkable button: a knob that slides along a track while its animator's bool "Checked" is set.
+Widget<UIStateButton> Switch(SceneObject& parent, std::string name);
 Widget<Dropdown> Selector(SceneObject& parent, std::string name, std::vector<std::string> options);
 
 // Containers
@@ -113,6 +117,8 @@ struct PopupFrame {
 
   // Binds the close button and a tap outside. Until then the close button is hidden.
   void OnClose(Tracked& owner, const std::function<void()>& close) const;
+  // Makes the body a column of full-width children, and the window as high as they are.
+  void FitToBody(float spacing) const;
 };
 PopupFrame FramedPopup(SceneObject& root, std::string title, Vec2 size);
 

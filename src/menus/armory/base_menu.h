@@ -3,17 +3,17 @@
 
 #include "engine/core.h"
 #include "foundation/widgets/ui_deck.h"
-#include "foundation/widgets/ui_state_button.h"
+#include "menus/shell/menu_page.h"
 
 namespace Ostrel {
 
 class ArmoryMenu;
 class IntelMenu;
 
-class BaseMenu final : public Component {
+class BaseMenu final : public MenuPage {
  public:
-  void UpdateDots();
-  bool anyDotVisible() const;
+  void UpdateDots() override;
+  bool anyDotVisible() const override;
 
   void OnClickArmory(bool realClick);
   void OnClickWall();
@@ -23,7 +23,6 @@ class BaseMenu final : public Component {
   Ref<Utils::UIStateButton> armoryButton;
   Ref<ArmoryMenu> armoryMenu;
   Ref<IntelMenu> intelMenu;
-  Ref<Utils::UIStateButton> mainButton;  // the page's tab in the bottom navigation
 
  protected:
   void OnEnable() override;

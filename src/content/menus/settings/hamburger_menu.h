@@ -1,0 +1,17 @@
+// The hamburger button, and the popups behind it: its menu, the settings and the gifts.
+#pragma once
+
+#include "content/ui/kit.h"
+
+namespace Content {
+
+// Both are of Theme::kTapSize. The menu drops from the first one's bottom right corner.
+Widget<UIStateButton> HamburgerMenuButton(SceneObject& parent);
+Widget<UIStateButton> GiftButton(SceneObject& parent);
+
+// For an object that is created before the first look at the gift dots.
+void AddGiftLoader(SceneObject& object);
+
+void RegisterHamburgerPopups();
+
+}  // namespace Content
