@@ -3,7 +3,9 @@
 #include "content/enemies/enemies.h"
 #include "content/hud/hud_scene.h"
 #include "content/map/map_scene.h"
+#include "content/menus/base/base_page.h"
 #include "content/menus/popups.h"
+#include "content/menus/settings/hamburger_menu.h"
 #include "content/menus/shell/menu_scene.h"
 #include "content/stand_ins/stand_in_dialogs.h"
 #include "content/weapons/weapons.h"
@@ -15,6 +17,8 @@ void RegisterAll() {
   RegisterMap();
   RegisterEnemies();
   RegisterCommonPopups();
+  RegisterBasePopups();
+  RegisterHamburgerPopups();
   RegisterMenuScene();
   RegisterStandInDialogs();
   RegisterHud();

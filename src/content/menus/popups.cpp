@@ -18,16 +18,6 @@ using Ostrel::QuickInfoPopup;
 
 namespace {
 
-AnimatorGraph HideGraph() {
-  constexpr float kFade = 0.12f;
-  AnimatorGraph graph;
-  graph.State("Shown").State("Hiding", AnimationClip::Once(kFade)
-                                           .Value("", SetOpacity, {{0, 1}, {kFade, 0}})
-                                           .Value("", Motion::SetInteractable, {{0, 0}})
-                                           .Raise(kFade, "Hidden"));
-  return graph.From("Shown", "Hiding", When::Trigger("hide"));
-}
-
 void BuildManager(SceneObject& root) { ScreenCanvas(root, kPopupOrder).Add<Ostrel::PopupManager>(); }
 
 void BuildGenericPopup(SceneObject& root, GenericPopup& popup) {
@@ -93,9 +83,19 @@ void BuildClaimItemsPopup(SceneObject& root, ClaimItemsPopup& popup) {
 
 }  // namespace
 
-Animator& AddHideAnimation(Ostrel::Popup& popup, std::function<void()> onHidden) {
-  auto& animator =
-      popup.object().Add<Animator>(Resources::Cached("Menus/HidePopup", HideGraph), TimeBase::Real);
+AnimatorGraph HideGraph(std::string trigger) {
+  constexpr float kFade = 0.12f;
+  AnimatorGraph graph;
+  graph.State("Shown").State("Hiding", AnimationClip::Once(kFade)
+                                           .Value("", SetOpacity, {{0, 1}, {kFade, 0}})
+                                           .Value("", Motion::SetInteractable, {{0, 0}})
+                                           .Raise(kFade, "Hidden"));
+  return graph.From("Shown", "Hiding", When::Trigger(std::move(trigger)));
+}
+
+Animator& AddHideAnimation(Ostrel::Popup& popup, std::function<void()> onHidden, Asset<AnimatorGraph> graph) {
+  if (!graph) graph = Resources::Cached("Menus/HidePopup", [] { return HideGraph(); });
+  auto& animator = popup.object().Add<Animator>(std::move(graph), TimeBase::Real);
   if (!onHidden) onHidden = [&popup] { popup.ClosePopup(); };
   animator.On("Hidden").Subscribe(popup, std::move(onHidden));
   return animator;

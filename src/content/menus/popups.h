@@ -18,7 +18,10 @@ void RegisterPopup(const std::string& name, void (*build)(SceneObject& root, T& 
 
 // An animator on the popup's root. Its trigger "hide" fades the popup out, deaf to taps, and then calls
 // `onHidden`, or else ClosePopup.
-Animator& AddHideAnimation(Ostrel::Popup& popup, std::function<void()> onHidden = {});
+Animator& AddHideAnimation(Ostrel::Popup& popup, std::function<void()> onHidden = {},
+                           Asset<AnimatorGraph> graph = {});
+// Its graph, of the states "Shown" and "Hiding", for a popup that needs more states or another trigger.
+AnimatorGraph HideGraph(std::string trigger = "hide");
 
 // For a popup without a scrim: a tap beside it closes it and reaches the menu. Add it first.
 Node ContentBlocker(Ostrel::Popup& popup);

@@ -50,7 +50,8 @@ AnimatorGraph SwitchGraph() {
   AnimatorGraph graph;
   graph.State("Unset").State("Off", rest(0)).State("On", rest(1));
   graph.From("Unset", "On", When::True("Checked")).From("Unset", "Off", When::False("Checked"));
-  return graph.From("Off", "On", When::True("Checked"), kSlide).From("On", "Off", When::False("Checked"), kSlide);
+  return graph.From("Off", "On", When::True("Checked"), kSlide)
+      .From("On", "Off", When::False("Checked"), kSlide);
 }
 
 void BuildOptionList(SceneObject& root) { NodeOf(root).Add<Shape>(Card()); }
@@ -82,7 +83,8 @@ Widget<UIStateButton> TextButton(SceneObject& parent, std::string name, std::str
   return button;
 }
 
-Widget<UIStateButton> IconTextButton(SceneObject& parent, std::string name, std::string_view art, std::string label, Color color) {
+Widget<UIStateButton> IconTextButton(SceneObject& parent, std::string name, std::string_view art,
+                                     std::string label, Color color) {
   const auto button = BlankButton(parent, std::move(name), color);
   Picture(*button->content, "Icon", art).At(Anchor::kLeft, {28, 0}, {72, 72});
   AddButtonLabel(button, std::move(label), kLabel.Sized(40)).Fill({124, 16, 4, 4}).Aligned(Anchor::kLeft);

@@ -75,7 +75,8 @@ Widget<UIStateButton> TextButton(SceneObject& parent, std::string name, std::str
 // The same without a label, to be filled with a price or the like.
 Widget<UIStateButton> BlankButton(SceneObject& parent, std::string name, Color color = Theme::kAmber);
 // The same with an icon on its left and a label beside it.
-Widget<UIStateButton> IconTextButton(SceneObject& parent, std::string name, std::string_view art, std::string label, Color color = Theme::kAmber);
+Widget<UIStateButton> IconTextButton(SceneObject& parent, std::string name, std::string_view art,
+                                     std::string label, Color color = Theme::kAmber);
 // A square one of Theme::kTapSize.
 Widget<UIStateButton> IconButton(SceneObject& parent, std::string name, std::string_view art,
                                  Color color = Theme::kSlate);

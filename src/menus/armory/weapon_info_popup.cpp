@@ -42,7 +42,8 @@ void WeaponInfoPopup::SetupPrice() {
 void WeaponInfoPopup::SetupStats() {
   DestroyChildrenImmediate(*statsContainer);
   for (const std::string& stat : libWeapon->GetAvalibleStats()) {
-    AddStat(stat, libWeapon->GetStat(stat, weaponItem->level), libWeapon->GetStatNext(stat, weaponItem->level));
+    AddStat(stat, libWeapon->GetStat(stat, weaponItem->level),
+            libWeapon->GetStatNext(stat, weaponItem->level));
   }
 }
 

@@ -12,7 +12,8 @@ namespace Ostrel {
 
 class WeaponMilestoneEntry final : public Component {
  public:
-  void Setup(const Milestone& milestone, int unlockLevel, int weaponLevel, bool alreadyUnlocked, bool didUpgrade);
+  void Setup(const Milestone& milestone, int unlockLevel, int weaponLevel, bool alreadyUnlocked,
+             bool didUpgrade);
   void OnUnlockAnimationFinished();
   // Shows the upgrade card with that ID.
   void OnClickHyperLink(const std::string& linkID);

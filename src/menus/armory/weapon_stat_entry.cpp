@@ -9,9 +9,9 @@ void WeaponStatEntry::Set(std::string stat, float value, float nextValue) {
 
   statText->text = std::move(stat);
   valueText->text = FormatText("{0:0.0#}", value);
-  nextValueText->text = std::abs(nextValue) > kSmallestGain
-                            ? FormatText("<color=green>{0}{1:0.0#}</color>", nextValue > 0 ? "+" : "", nextValue)
-                            : "";
+  nextValueText->text = std::abs(nextValue) > kSmallestGain ? FormatText("<color=green>{0}{1:0.0#}</color>",
+                                                                         nextValue > 0 ? "+" : "", nextValue)
+                                                            : "";
 }
 
 void WeaponStatEntry::Set(std::string stat, int value, int nextValue) {

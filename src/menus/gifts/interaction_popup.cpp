@@ -10,8 +10,8 @@ void InteractionPopup::Setup() {
 
   const auto entry = Resources::Load<ObjectTemplate>(kEntryPath);
   for (const InteractionGiftLoader::Gift& gift : list->interactionGifts) {
-    entry->Instantiate<InteractionGift>(Gifts).Initialize(gift.id, gift.currencyName(), gift.amount(), gift.text,
-                                                          gift.onetime, gift.link);
+    entry->Instantiate<InteractionGift>(Gifts).Initialize(gift.id, gift.currencyName(), gift.amount(),
+                                                          gift.text, gift.onetime, gift.link);
   }
 }
 

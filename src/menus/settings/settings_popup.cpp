@@ -22,11 +22,13 @@ void Restore(UIStateButton& toggle, bool on) {
 void Slide(const UIStateButton& toggle, bool on) { toggle.object().Get<Animator>()->SetBool("Checked", on); }
 
 std::string PercentEncoded(std::string_view text) {
-  constexpr std::string_view kUnreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+  constexpr std::string_view kUnreserved =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
   std::string encoded;
   for (const char c : text) {
-    encoded += kUnreserved.find(c) != kUnreserved.npos ? std::string(1, c)
-                                                       : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    encoded += kUnreserved.find(c) != kUnreserved.npos
+                   ? std::string(1, c)
+                   : fmt::format("%{:02X}", static_cast<unsigned char>(c));
   }
   return encoded;
 }
@@ -95,7 +97,8 @@ void SettingsPopup::OnCommunityChatButtonPressed() {
 void SettingsPopup::OnSupportButtonPressed() {
   PlayMenuClick();
   const Platform& platform = App::platform();
-  const std::string body = fmt::format("\n\n\n\nPlatform: {}\nGame version: {}", platform.name, platform.appVersion);
+  const std::string body =
+      fmt::format("\n\n\n\nPlatform: {}\nGame version: {}", platform.name, platform.appVersion);
   App::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", ServiceSettings::kSupportMailAddress,
                            PercentEncoded("Bulwark Frontier Support: Please write subject here"),
                            PercentEncoded(body)));

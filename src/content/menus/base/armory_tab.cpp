@@ -23,13 +23,16 @@ AnimatorGraph CardGraph() {
   graph.State("Ready", AnimationClip::Loop(kBeat)
                            .Active("Content/Ready", Curve::Constant(1))
                            .Pose("Content/Ready/Arrow", Channel::MoveY, Curve::Wave(kBeat, 7)));
-  graph.State("Upgraded", AnimationClip::Once(kBump)
-                              .Pose("Content", Channel::Scale, {{0, 1}, {0.12f, 1.12f, Ease::Out}, {0.4f, 1, Ease::Smooth}})
-                              .Pose("Content/Level", Channel::Scale, {{0, 1}, {0.2f, 1.6f, Ease::Out}, {kBump, 1, Ease::Smooth}})
-                              .Active("Content/Flash", {{0, 1}, {kBump, 0, Ease::Step}})
-                              .Value("Content/Flash", SetOpacity, {{0, 1}, {kBump, 0}}));
+  graph.State(
+      "Upgraded",
+      AnimationClip::Once(kBump)
+          .Pose("Content", Channel::Scale, {{0, 1}, {0.12f, 1.12f, Ease::Out}, {0.4f, 1, Ease::Smooth}})
+          .Pose("Content/Level", Channel::Scale, {{0, 1}, {0.2f, 1.6f, Ease::Out}, {kBump, 1, Ease::Smooth}})
+          .Active("Content/Flash", {{0, 1}, {kBump, 0, Ease::Step}})
+          .Value("Content/Flash", SetOpacity, {{0, 1}, {kBump, 0}}));
   graph.FromAny("Upgraded", When::Trigger("Upgraded")).From("Upgraded", "Idle", When::Finished());
-  return graph.From("Idle", "Ready", When::True("CanUpgrade")).From("Ready", "Idle", When::False("CanUpgrade"));
+  return graph.From("Idle", "Ready", When::True("CanUpgrade"))
+      .From("Ready", "Idle", When::False("CanUpgrade"));
 }
 
 void BuildLock(WeaponCard& card, SceneObject& content) {
@@ -79,7 +82,8 @@ void BuildResearchBench(ArmoryMenu& menu, SceneObject& tab) {
                             .OnClick(menu, &ArmoryMenu::OnClickResearch);
   Label(*research->content, "Label", "Research", kHeading).Top(60, 10);
   const auto pill = Panel(*research->content, "Cost", Pill()).Bottom(54, 12, 44);
-  menu.researchCostText = IconWithText(pill, "Line", CurrencyArt(CurrencyTypes::TECH), "", kLabel.Sized(32)).text;
+  menu.researchCostText =
+      IconWithText(pill, "Line", CurrencyArt(CurrencyTypes::TECH), "", kLabel.Sized(32)).text;
   menu.researchDot = NotificationDot(research);
 
   const auto more = BlankButton(bench, "MoreTech", kBlue)

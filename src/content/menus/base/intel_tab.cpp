@@ -17,7 +17,8 @@ constexpr float kNameHeight = 50;
 
 Node AddGallery(SceneObject& deck, std::string state, bool elites) {
   const ScrollParts list = ScrollList(deck, std::move(state));
-  list.content.Grid({kPortraitSize, kPortraitSize + kNameHeight}, kGap, 0, Anchor::kTop, {kMargin, kMargin, 36, 0})
+  list.content
+      .Grid({kPortraitSize, kPortraitSize + kNameHeight}, kGap, 0, Anchor::kTop, {kMargin, kMargin, 36, 0})
       .FitHeight();
   for (const EnemyKind& kind : kEnemyKinds) {
     const std::string title(kind.name.substr(0, kind.name.find("_Elite")));
@@ -59,7 +60,8 @@ void BuildEnemyInfoPopup(SceneObject& root, Ostrel::EnemyInfoPopup& popup) {
   popup.enemyIcon = BuildEnemyIcon(Group(frame.body, "Icon")).At(Anchor::kLeft, {}, Vec2(kPictureSize));
   popup.enemyIcon->enableButton = false;
   const auto report = Panel(frame.body, "Report", Well()).Fill({kPictureSize + kGap, 0, 12, 12});
-  popup.descriptionText = Label(report, "Description", "", kBody).Fill(Insets::Sides(28, 12)).Aligned(Anchor::kLeft);
+  popup.descriptionText =
+      Label(report, "Description", "", kBody).Fill(Insets::Sides(28, 12)).Aligned(Anchor::kLeft);
 }
 
 }  // namespace Content

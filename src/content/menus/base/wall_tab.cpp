@@ -13,9 +13,14 @@ namespace {
 void AddFact(SceneObject& list, std::string_view art, Color color, std::string title, std::string text) {
   constexpr float kTextStart = 200;
   const auto card = Panel(list, title).Size(0, 190);
-  Picture(Panel(card, "Tile", TintedCard(color)).At(Anchor::kLeft, {24, 0}, {144, 144}), "Icon", art).Fill(kGap);
-  Label(card, "Title", std::move(title), kHeading).Fill({kTextStart, kMargin, 18, 112}).Aligned(Anchor::kLeft);
-  Label(card, "Text", std::move(text), kCaption.Sized(34)).Fill({kTextStart, kMargin, 80, 18}).Aligned(Anchor::kLeft);
+  Picture(Panel(card, "Tile", TintedCard(color)).At(Anchor::kLeft, {24, 0}, {144, 144}), "Icon", art)
+      .Fill(kGap);
+  Label(card, "Title", std::move(title), kHeading)
+      .Fill({kTextStart, kMargin, 18, 112})
+      .Aligned(Anchor::kLeft);
+  Label(card, "Text", std::move(text), kCaption.Sized(34))
+      .Fill({kTextStart, kMargin, 80, 18})
+      .Aligned(Anchor::kLeft);
 }
 
 }  // namespace

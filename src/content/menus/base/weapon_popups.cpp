@@ -38,13 +38,14 @@ AnimatorGraph MilestoneGraph() {
   constexpr float kLength = 0.7f;
   AnimatorGraph graph;
   graph.State("Idle").State(
-      "Unlock", AnimationClip::Once(kLength)
-                    .Pose("Locked/Lock", Channel::TurnZ, {{0, 0}, {0.07f, 18}, {0.16f, -18}, {0.25f, 14}, {0.32f, 0}})
-                    .Pose("Locked/Lock", Channel::Scale, {{0.3f, 1}, {kLength, 2.2f, Ease::Out}})
-                    .Pose("", Channel::Scale, {{0.3f, 1}, {0.42f, 1.04f, Ease::Out}, {kLength, 1, Ease::Smooth}})
-                    .Value("Locked", SetOpacity, {{0.35f, 1}, {kLength, 0}})
-                    .Raise(0.3f, "Fanfare")
-                    .Raise(kLength, "Finished"));
+      "Unlock",
+      AnimationClip::Once(kLength)
+          .Pose("Locked/Lock", Channel::TurnZ, {{0, 0}, {0.07f, 18}, {0.16f, -18}, {0.25f, 14}, {0.32f, 0}})
+          .Pose("Locked/Lock", Channel::Scale, {{0.3f, 1}, {kLength, 2.2f, Ease::Out}})
+          .Pose("", Channel::Scale, {{0.3f, 1}, {0.42f, 1.04f, Ease::Out}, {kLength, 1, Ease::Smooth}})
+          .Value("Locked", SetOpacity, {{0.35f, 1}, {kLength, 0}})
+          .Raise(0.3f, "Fanfare")
+          .Raise(kLength, "Finished"));
   return graph.From("Idle", "Unlock", When::Trigger("unlock"));
 }
 
@@ -71,7 +72,8 @@ void BuildMilestoneRow(SceneObject& root) {
 
   Picture(root, "Reached", "Icons/Ui/Check").At(Anchor::kRight, {-24, 0}, {56, 56}).Tinted(kGreen);
   const auto locked = Panel(root, "Locked", Flat(kInk.WithAlpha(0.45f), kRadius));
-  Picture(Panel(locked, "Lock", Flat(kNight, 100)).Around(Anchor::kRight, {-52, 0}, {76, 76}), "Icon", "Icons/Ui/Lock")
+  Picture(Panel(locked, "Lock", Flat(kNight, 100)).Around(Anchor::kRight, {-52, 0}, {76, 76}), "Icon",
+          "Icons/Ui/Lock")
       .Fill(12);
   row.locked = locked;
 
@@ -83,7 +85,8 @@ void BuildMilestoneRow(SceneObject& root) {
 void AddSummary(WeaponInfoPopup& popup, SceneObject& body) {
   constexpr float kPortraitSize = 280;
   const Node summary = Group(body, "Summary").Size(0, kPortraitSize + 16);
-  const auto portrait = Panel(summary, "Portrait", TintedCard(kBlue)).At(Anchor::kTopLeft, {}, Vec2(kPortraitSize));
+  const auto portrait =
+      Panel(summary, "Portrait", TintedCard(kBlue)).At(Anchor::kTopLeft, {}, Vec2(kPortraitSize));
   Sunburst(portrait, "Burst", kAmber).Centered({640, 640}).Hidden();
   popup.icon = Picture(portrait, "Icon").Centered({220, 220}, {0, 10});
   const BadgeParts level = Badge(portrait, "Level", "", kAmber);
@@ -92,13 +95,15 @@ void AddSummary(WeaponInfoPopup& popup, SceneObject& body) {
   popup.levelText = level.text;
 
   const auto well = Panel(summary, "About", Well()).Fill({.left = kPortraitSize + kGap, .bottom = 16});
-  popup.description = Label(well, "Description", "", kBody).Fill(Insets::Sides(28, 12)).Aligned(Anchor::kLeft);
+  popup.description =
+      Label(well, "Description", "", kBody).Fill(Insets::Sides(28, 12)).Aligned(Anchor::kLeft);
 }
 
 void AddTables(WeaponInfoPopup& popup, SceneObject& body) {
   const ScrollParts stats = ScrollList(body, "Stats");
   popup.statsViewportLayout = stats.view.Size(0, WeaponInfoPopup::kStatLineHeight);
-  popup.statsContainer = stats.content.Grid({kBodyWidth / 2, WeaponInfoPopup::kStatLineHeight}, 0, 2).FitHeight();
+  popup.statsContainer =
+      stats.content.Grid({kBodyWidth / 2, WeaponInfoPopup::kStatLineHeight}, 0, 2).FitHeight();
   popup.weaponStatEntryTemplate = MakeTemplate("Stat", BuildStatRow);
 
   // It has room for five milestones, so that none unlocks out of sight; more would scroll.
@@ -114,8 +119,8 @@ void AddUpgrade(WeaponInfoPopup& popup, SceneObject& body) {
   const Node prices = Group(body, "Prices").Size(0, 76).Row(kGap);
   popup.pricesGO = prices;
   const auto addPrice = [&](std::string name, CurrencyTypes currency) {
-    return IconWithText(Panel(prices, std::move(name), Pill()).Size(400, 76), "Line", CurrencyArt(currency), "",
-                        kLabel.Sized(40));
+    return IconWithText(Panel(prices, std::move(name), Pill()).Size(400, 76), "Line", CurrencyArt(currency),
+                        "", kLabel.Sized(40));
   };
   popup.goldCostText = addPrice("Gold", CurrencyTypes::GOLD).text;
   const IconText blueprints = addPrice("Blueprints", CurrencyTypes::BLUEPRINTS);
@@ -126,8 +131,8 @@ void AddUpgrade(WeaponInfoPopup& popup, SceneObject& body) {
   popup.upgradeButton = upgrade;
   TextButton(upgrade, "Button", "Upgrade", kGreen).OnClick(popup, &WeaponInfoPopup::OnClickUpgrade);
 
-  popup.maxLevel =
-      IconWithText(body, "MaxLevel", "Icons/Ui/Trophy", "Maximum level", kHeading.In(kAmber)).row.Size(0, kTapSize);
+  popup.maxLevel = IconWithText(body, "MaxLevel", "Icons/Ui/Trophy", "Maximum level", kHeading.In(kAmber))
+                       .row.Size(0, kTapSize);
 }
 
 }  // namespace
@@ -138,8 +143,8 @@ void BuildWeaponInfoPopup(SceneObject& root, WeaponInfoPopup& popup) {
   frame.OnClose(popup, [&popup] { popup.PlayCloseAnimation(); });
   popup.Title = frame.title;
   popup.iconBucket = WeaponSprites();
-  popup.animator =
-      AddHideAnimation(popup, [&popup] { popup.Close(); }, Resources::Cached("Menus/WeaponPopup", PopupGraph));
+  popup.animator = AddHideAnimation(
+      popup, [&popup] { popup.Close(); }, Resources::Cached("Menus/WeaponPopup", PopupGraph));
   popup.animator->On("Fanfare").Subscribe([] { PlaySoundFX("Upgrade"); });
 
   AddSummary(popup, frame.body);
@@ -151,12 +156,13 @@ void BuildUpgradeCardPopup(SceneObject& root, Ostrel::UpgradeCardPopup& popup) {
   const PopupFrame frame = FramedPopup(root, "", {760, 760});
   frame.OnClose(popup, [&popup] { popup.OnClickClose(); });
   popup.titleText = frame.title;
-  popup.iconBucket = UpgradeCardSprites();
+  popup.iconBucket = WeaponSprites();
 
   const auto tile = Panel(frame.body, "Tile", TintedCard(kViolet)).At(Anchor::kTop, {0, -12}, {260, 260});
   popup.icon = Picture(tile, "Icon").Fill(kMargin);
   popup.descriptionText =
-      Label(Panel(frame.body, "About", Well()).Fill({.top = 300}), "Description", "", kBody.Sized(40)).Fill(28);
+      Label(Panel(frame.body, "About", Well()).Fill({.top = 300}), "Description", "", kBody.Sized(40))
+          .Fill(28);
 }
 
 }  // namespace Content

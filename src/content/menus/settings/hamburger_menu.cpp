@@ -3,10 +3,8 @@
 #include "content/menus/popups.h"
 #include "content/menus/reward_icons.h"
 #include "content/menus/settings/settings_view.h"
-#include "engine/storage/files.h"
 #include "foundation/widgets/ui_button_label.h"
 #include "menus/gifts/interaction_gift.h"
-#include "menus/gifts/interaction_gift_loader.h"
 #include "menus/gifts/interaction_popup.h"
 #include "menus/settings/hamburger_popup.h"
 
@@ -19,10 +17,11 @@ namespace {
 void BuildHamburgerPopup(SceneObject& root, HamburgerPopup& popup) {
   // The root is the point that Setup moves, so the scrim must cover the screen from wherever that is.
   NodeOf(root).Centered({0, 0});
-  Motion::FadeIn(Scrim(root).Centered(Vec2(8000)).Tinted(kScrim.WithAlpha(0.4f))
-                     .OnClick(popup, &HamburgerPopup::PlayCloseAnimation));
-  popup.animator =
-      AddHideAnimation(popup, {}, Resources::Cached("Menus/HamburgerPopup", [] { return HideGraph("outro"); }));
+  const auto scrim = Scrim(root).Centered(Vec2(8000)).OnClick(popup, &HamburgerPopup::PlayCloseAnimation);
+  scrim.object().Get<Image>()->color = kScrim.WithAlpha(0.4f);
+  Motion::FadeIn(scrim);
+  popup.animator = AddHideAnimation(
+      popup, {}, Resources::Cached("Menus/HamburgerPopup", [] { return HideGraph("outro"); }));
 
   const auto menu = Panel(root, "Menu", Window())
                         .At(Anchor::kTopRight, {}, {440, 0})
@@ -34,7 +33,8 @@ void BuildHamburgerPopup(SceneObject& root, HamburgerPopup& popup) {
   const auto addEntry = [&](const char* label, std::string_view art, void (HamburgerPopup::*action)()) {
     return IconTextButton(menu, label, art, label, kSlate).OnClick(popup, action);
   };
-  popup.socialDot = NotificationDot(addEntry("Gifts", "Icons/Ui/Gift", &HamburgerPopup::OnSocialRewardButtonClicked));
+  popup.socialDot =
+      NotificationDot(addEntry("Gifts", "Icons/Ui/Gift", &HamburgerPopup::OnSocialRewardButtonClicked));
   addEntry("Settings", "Icons/Ui/Settings", &HamburgerPopup::OnSettingsButtonClicked);
   addEntry("Mail", "Icons/Ui/Mail", &HamburgerPopup::OnMailButtonClicked);
 }
@@ -52,7 +52,8 @@ void BuildGiftEntry(SceneObject& root) {
       .Fill({kRewardIconSize.x + 2 * kGap + 8, kActionSize.x + 2 * kGap, kGap, kGap})
       .Aligned(Anchor::kLeft)
       .Add<Ostrel::Utils::UIButtonLabel>();
-  Label(Panel(content, "Go", Glossy(kGreen)).At(Anchor::kRight, {-28, 0}, kActionSize), "Text", "Go", kHeading);
+  Label(Panel(content, "Go", Glossy(kGreen)).At(Anchor::kRight, {-28, 0}, kActionSize), "Text", "Go",
+        kHeading);
 
   const auto claimed = Panel(root, "Claimed", Flat(kInk.WithAlpha(0.5f), kRadius)).Hidden();
   const auto stamp = Panel(claimed, "Stamp", Well()).At(Anchor::kRight, {-28, 0}, kActionSize);
@@ -83,11 +84,6 @@ Widget<UIStateButton> HamburgerMenuButton(SceneObject& parent) {
 Widget<UIStateButton> GiftButton(SceneObject& parent) {
   const auto button = IconButton(parent, "Gifts", "Icons/Ui/Gift");
   return button.OnClick(button.Add<InteractionGiftButton>(), &InteractionGiftButton::OnButtonClicked);
-}
-
-void AddGiftLoader(SceneObject& object) {
-  object.Add<InteractionGiftLoader>().InteractiongiftsJSON =
-      PackagedData::Read(InteractionGiftLoader::kDataPath).value_or("");
 }
 
 void RegisterHamburgerPopups() {

@@ -9,9 +9,6 @@ namespace Content {
 Widget<UIStateButton> HamburgerMenuButton(SceneObject& parent);
 Widget<UIStateButton> GiftButton(SceneObject& parent);
 
-// For an object that is created before the first look at the gift dots.
-void AddGiftLoader(SceneObject& object);
-
 void RegisterHamburgerPopups();
 
 }  // namespace Content

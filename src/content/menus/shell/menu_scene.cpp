@@ -1,6 +1,8 @@
 #include "content/menus/shell/menu_scene.h"
 
 #include "content/audio/sound_setup.h"
+#include "content/menus/base/base_page.h"
+#include "content/menus/settings/hamburger_menu.h"
 #include "content/menus/shell/menu_bars.h"
 #include "foundation/data/text_asset_file.h"
 #include "menus/gifts/interaction_gift_loader.h"
@@ -79,9 +81,10 @@ void BuildScene(Scene& scene) {
 
   Group(pages, "Gear");
 
-  Group(pages, "Fight");
+  HamburgerMenuButton(Group(pages, "Fight")).At(Anchor::kTopRight, {-kMargin, -kGap}, Vec2(kTapSize));
 
-  Group(pages, "Base");
+  menu.baseMenu = BuildBasePage(Group(pages, "Base"));
+  menu.baseMenu->mainButton = tabs.base;
 }
 
 }  // namespace
