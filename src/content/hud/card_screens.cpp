@@ -102,9 +102,8 @@ Ref<WeaponUpgradeCard> AddWideCard(SceneObject& column) {
 
 // A screen that fades in over the battle with its heading, and out again on "hide". It raises "Shown" and
 // "Hidden".
-Animator& AddCardScreen(Node screen) {
+Animator& AnimateCardScreen(Node screen) {
   constexpr float kFade = 0.2f;
-  Scrim(screen).object().SetAsFirstSibling();
   const auto graph = Resources::Cached("HUD/CardScreen", [&] {
     return AnimatorGraph()
         .State("Show", AnimationClip::Once(0.4f)
@@ -128,7 +127,7 @@ void AddHeading(SceneObject& screen, float y, std::string title, std::string hin
 void AddAutoOption(SceneObject& screen, UpgradeWeaponsPopup& popup) {
   popup.autoOptionUnlockBattle = kAutoModeStage;
   popup.autoCountDown = kAutoSeconds;
-  const auto option = Panel(screen, "Auto", Card()).Centered({480, kTapSize}, {0, -570});
+  const auto option = Panel(screen, "Auto", Card()).Centered({480, kTapSize}, {0, -520});
   popup.autoOptionCanvasGrp = option.Add<CanvasGroup>();
   popup.autoToggleButton = CheckBox(option, "Toggle", "Auto Mode").Fill(Insets::Sides(16, 0));
   popup.autoToggleButton->onChecked.Subscribe(popup, &UpgradeWeaponsPopup::OnButtonChecked);
@@ -139,7 +138,7 @@ void AddAutoOption(SceneObject& screen, UpgradeWeaponsPopup& popup) {
   Panel(ring, "Hub", Flat(kNight, 100)).Fill(10);
   popup.autoTimerCircle = ring;
   popup.autoTimerNumber = Label(ring, "Seconds", {}, kHeading);
-  popup.autoOptionUnlockText = Label(screen, "AutoLock", {}, kCaption).Centered({900, 50}, {0, -665});
+  popup.autoOptionUnlockText = Label(screen, "AutoLock", {}, kCaption).Centered({900, 50}, {0, -615});
 }
 
 }  // namespace
@@ -148,13 +147,14 @@ void AddUpgradePopup(SceneObject& parent, HUDController& hud) {
   const Node screen = Group(parent, "Upgrades");
   auto& popup = screen.Add<UpgradeWeaponsPopup>();
   hud.upgradeWeaponsPopup = popup;
-  AddCardScreen(screen).On("Hidden").Subscribe(popup, &UpgradeWeaponsPopup::FullyHidden);
+  AnimateCardScreen(screen).On("Hidden").Subscribe(popup, &UpgradeWeaponsPopup::FullyHidden);
+  Scrim(screen);
   AddHeading(screen, 550, "Wave Cleared!", "Choose an upgrade");
 
   const Node row = Group(screen, "Cards").Centered({1080, kTallCard.y}, {0, 50}).Row(kGap);
   for (int i = 0; i < kCardsADeal; ++i) AddTallCard(row, hud, i);
   hud.redrawCardsButton = AdButton(screen, "Redraw", "Redraw")
-                              .Centered(kButtonSize, {0, -400})
+                              .Centered(kButtonSize, {0, -370})
                               .OnClick(hud, &HUDController::OnRedrawButtonPressed)
                               .Hidden();
   AddAutoOption(screen, popup);
@@ -164,11 +164,12 @@ void AddBossRewardScreen(SceneObject& parent, HUDController& hud) {
   const Node screen = Group(parent, "BossReward");
   auto& reward = screen.Add<BossRewardScreen>();
   hud.bossRewardScreen = reward;
-  reward.animator = AddCardScreen(screen);
+  reward.animator = AnimateCardScreen(screen);
   reward.animator->On("Shown").Subscribe(
       reward, [&reward] { reward.StartRoutine(reward.DisplayBonusCardsRoutine()); });
   reward.animator->On("Hidden").Subscribe(reward, &BossRewardScreen::OnOutroAnimationComplete);
 
+  AddBackdrop(screen);
   Sunburst(screen, "Rays", kAmber.WithAlpha(0.5f)).Centered({820, 820}, {0, 450});
   AddHeading(screen, 750, "Elite Destroyed!", "Salvaged from the wreck");
   const auto icon = BuildEnemyIcon(Group(screen, "Boss")).Centered({300, 300}, {0, 450});

@@ -77,7 +77,7 @@ void AddResultScreen(SceneObject& parent, HUDController& hud) {
   Motion::Play(screen, "HUD/Result", ResultOpening)
       .On("Opened")
       .Subscribe(result, &BattleResultScreen::SpawnDropItems);
-  Scrim(screen);
+  AddBackdrop(screen);
 
   const Node page = Group(screen, "Page").Column(36);
   const Node header = Group(page, "Header").Size(kWindowWidth, 200);

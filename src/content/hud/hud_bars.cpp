@@ -34,9 +34,7 @@ Node Track(SceneObject& parent) { return Group(Panel(parent, "Track", Flat(kInk,
 Ref<UIWidthHeightPercent> AddFill(SceneObject& room, std::string name, Color tint) {
   const auto fill =
       Panel(room, std::move(name), {.top = kText, .bottom = kText.Shaded(0.68f), .radius = 100});
-  auto& width = fill.Left(0).Tinted(tint).Add<UIWidthHeightPercent>();
-  width.scaleY = false;
-  return width;
+  return fill.At(Anchor::kLeft, {}, {}).Tinted(tint).Add<UIWidthHeightPercent>();
 }
 
 void AddWaveBar(SceneObject& parent, HUDController& hud) {
@@ -116,7 +114,7 @@ void AddHealthBar(SceneObject& parent, HUDController& hud) {
 
 Ref<WeaponHudIcon> AddWeaponSlot(SceneObject& row) {
   const auto slot = Panel(row, "Slot", Well()).Size(kSlotSize, kSlotSize);
-  Picture(slot, "Empty", "Icons/Ui/Plus").Centered({44, 44}).Tinted(kEdge.WithAlpha(0.3f));
+  Picture(slot, "Empty", "Icons/Ui/Armory").Centered({72, 72}).Tinted(kEdge.WithAlpha(0.25f));
   auto& icon = slot.Add<WeaponHudIcon>();
   icon.iconSprites = WeaponSprites();
 

@@ -24,7 +24,7 @@ void BuildDamageNumber(SceneObject& root) {
   auto& number = NodeOf(root).Centered({}).Add<DamageNumber>();
   const Node offset = Group(root, "Offset").Centered({});
   number.offset = offset;
-  number.text = Label(offset, "Text", {}, {.outline = 0.13f}).Centered({400, 120});
+  number.text = Label(offset, "Text", {}, kLabel).Centered({400, 120});
   number.text->minFontSize = 0;
   root.Add<Animator>(Resources::Cached("HUD/DamageNumber", FloatingNumber))
       .On("Done")

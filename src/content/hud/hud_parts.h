@@ -21,6 +21,9 @@ void BuildBossHealthBar(SceneObject& root);
 // The pictures of weapons and cards, by the names that the sheets use.
 Asset<Ostrel::Utils::SpriteBucket> CardIcons();
 
+// Hides the battle and its bars nearly whole, for a screen that fills the window.
+void AddBackdrop(SceneObject& screen);
+
 // A button that trades an ad for what its label says.
 Widget<UIStateButton> AdButton(SceneObject& parent, std::string name, std::string label);
 

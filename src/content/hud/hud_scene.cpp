@@ -41,6 +41,11 @@ Asset<Ostrel::Utils::SpriteBucket> CardIcons() {
   });
 }
 
+void AddBackdrop(SceneObject& screen) {
+  Solid(screen, "Backdrop", Theme::kInk.WithAlpha(0.94f)).BlockTaps();
+  Glow(screen, "Light", Theme::kBlue.WithAlpha(0.3f)).Fill(Insets::Sides(-400, 0));
+}
+
 Widget<UIStateButton> AdButton(SceneObject& parent, std::string name, std::string label) {
   const auto button = BlankButton(parent, std::move(name), Theme::kViolet);
   IconWithText(*button->content, "Offer", "Icons/Ui/Ad", std::move(label), Theme::kHeading);
