@@ -4,6 +4,7 @@
 #include "content/hud/hud_scene.h"
 #include "content/map/map_scene.h"
 #include "content/menus/base/base_page.h"
+#include "content/menus/gear/gear_popups.h"
 #include "content/menus/popups.h"
 #include "content/menus/settings/hamburger_menu.h"
 #include "content/menus/shell/menu_scene.h"
@@ -19,6 +20,7 @@ void RegisterAll() {
   RegisterCommonPopups();
   RegisterBasePopups();
   RegisterHamburgerPopups();
+  RegisterGearPopups();
   RegisterMenuScene();
   RegisterStandInDialogs();
   RegisterHud();

@@ -2,7 +2,8 @@
 
 #include "foundation/text.h"
 #include "menus/icons/rarity_info.h"
-#include "menus/menu_helpers.h"
+#include "menus/gear/currency_description_popup.h"
+#include "menus/popups/popup_manager.h"
 #include "player/library/item_library.h"
 #include "player/stages/stage_economy.h"
 
@@ -30,4 +31,6 @@ std::string DescribeCurrency(Ostrel::CurrencyTypes currency, std::string_view su
   return (subType.empty() ? library.GetCurrencyInfo(currency) : library.GetCurrencyInfo(subType)).description;
 }
 
-void ShowDescriptionUnder(SceneObject&, std::string description) { ShowToast(std::move(description)); }
+void ShowDescriptionUnder(SceneObject& icon, std::string description) {
+  ShowPopup<Ostrel::CurrencyDescriptionPopup>().Setup(icon, std::move(description));
+}

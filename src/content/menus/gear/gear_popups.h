@@ -1,0 +1,8 @@
+// The templates of the gear page's popups, and of the box that describes a currency.
+#pragma once
+
+namespace Content {
+
+void RegisterGearPopups();
+
+}  // namespace Content
