@@ -1,8 +1,8 @@
 #include "menus/icons/currency_description.h"
 
 #include "foundation/text.h"
-#include "menus/icons/rarity_info.h"
 #include "menus/gear/currency_description_popup.h"
+#include "menus/icons/rarity_info.h"
 #include "menus/popups/popup_manager.h"
 #include "player/library/item_library.h"
 #include "player/stages/stage_economy.h"

@@ -45,7 +45,9 @@ void AddLoadoutControls(GearMenu& menu, SceneObject& outfit) {
   menu.loadoutDropdown = Selector(row, "Selector", std::move(names)).Fill({.right = kTapSize + 16});
   menu.loadoutDropdown->onValueChanged.Subscribe(menu, &GearMenu::OnClickChangeLoadout);
   menu.loadoutDropdown->onValueChanged.Subscribe(PlayMenuClick);
-  IconButton(row, "Summary", "Icons/Ui/List", kBlue).Right(kTapSize).OnClick(menu, &GearMenu::OnClickShowSummary);
+  IconButton(row, "Summary", "Icons/Ui/List", kBlue)
+      .Right(kTapSize)
+      .OnClick(menu, &GearMenu::OnClickShowSummary);
 }
 
 void AddOutfit(GearMenu& menu, SceneObject& page) {
@@ -81,7 +83,8 @@ void AddStarList(GearMenu& menu, SceneObject& page) {
   const auto well = Panel(window, "Well", Well()).Fill({kGap, kGap, kTapSize + kGap + 16, kGap});
   const Node hint = Group(well, "Empty").Centered({760, 280});
   Picture(hint, "Star", "Icons/Stars/Empty").At(Anchor::kTop, {}, {140, 140});
-  Label(hint, "Text", "No stars to show.\nFind more in battles and star chests.", kCaption.Sized(36)).Bottom(120);
+  Label(hint, "Text", "No stars to show.\nFind more in battles and star chests.", kCaption.Sized(36))
+      .Bottom(120);
   menu.emptyListHint = hint;
 
   const ScrollParts list = ScrollList(well, "List");
@@ -94,7 +97,8 @@ void AddActions(GearMenu& menu, SceneObject& page) {
   const Node row = Group(page, "Actions").Bottom(kActionsHeight, kGap).Row(kMargin);
   const auto addAction = [&](std::string name, std::string label, std::string_view art, Color color,
                              void (GearMenu::*action)()) {
-    const auto button = BlankButton(row, std::move(name), color).Size(490, kActionsHeight).OnClick(menu, action);
+    const auto button =
+        BlankButton(row, std::move(name), color).Size(490, kActionsHeight).OnClick(menu, action);
     IconWithText(*button->content, "Label", art, std::move(label), kHeading);
     return NotificationDot(button);
   };

@@ -46,13 +46,16 @@ Widget<Text> StatRow(SceneObject& column, const std::string& name, std::string_v
 
 void AddUpgradePrice(GearInfoPopup& popup, SceneObject& body) {
   constexpr Vec2 kIconSize{76, 76};
-  const Node prices = Group(body, "Price").Bottom(84, kButtonSize.y + kGap).Row(kGap).StretchChildren().ShareEqually();
+  const Node prices =
+      Group(body, "Price").Bottom(84, kButtonSize.y + kGap).Row(kGap).StretchChildren().ShareEqually();
   const auto gold = Panel(prices, "Gold", Pill());
   Picture(gold, "Icon", CurrencyArt(CurrencyTypes::GOLD)).At(Anchor::kLeft, {10, 0}, kIconSize);
   const auto materials = Panel(prices, "Materials", Pill());
   popup.materialDeck = SlotDeck(materials, "Icon", MaterialArt).At(Anchor::kLeft, {10, 0}, kIconSize);
 
-  const auto addAmount = [](SceneObject& pill) { return Label(pill, "Amount").Fill({.left = 90, .right = kGap}); };
+  const auto addAmount = [](SceneObject& pill) {
+    return Label(pill, "Amount").Fill({.left = 90, .right = kGap});
+  };
   popup.goldText = addAmount(gold);
   popup.materialText = addAmount(materials);
   popup.priceInfo = prices;
@@ -95,7 +98,8 @@ constexpr Vec2 kStarBoxSize{800, 390};
 // The slot's positions, which unfold from behind the top of the box.
 void AddSlotDrawer(StarInfoPopup& popup, SceneObject& box) {
   constexpr float kHeader = StarInfoPopup::kCollapsedHeight;
-  const Node view = Group(box, "Drawer").At(Anchor::kBottom, {0, kStarBoxSize.y}, {kStarBoxSize.x - 56, kHeader});
+  const Node view =
+      Group(box, "Drawer").At(Anchor::kBottom, {0, kStarBoxSize.y}, {kStarBoxSize.x - 56, kHeader});
   ShapeStyle style = Window();
   style.radius = kRadius;
   Panel(view, "Back", style).Fill({.top = -8, .bottom = -kMargin}).BlockTaps();
@@ -124,8 +128,8 @@ void AddStarButtons(StarInfoPopup& popup, SceneObject& window) {
 
   popup.insertButton =
       TextButton(row, "Equip", "Equip", kGreen).OnClick(popup, Clicking(popup, &StarInfoPopup::OnClickEquip));
-  popup.removeButton =
-      TextButton(row, "Unequip", "Unequip", kRed).OnClick(popup, Clicking(popup, &StarInfoPopup::OnClickUnequip));
+  popup.removeButton = TextButton(row, "Unequip", "Unequip", kRed)
+                           .OnClick(popup, Clicking(popup, &StarInfoPopup::OnClickUnequip));
   popup.rerollButton = TextButton(row, "Reroll", "Reroll").Hidden();
 }
 
@@ -169,14 +173,15 @@ void BuildLoadoutSummary(SceneObject& root, LoadoutSummaryPopup& popup) {
   frame.OnClose(popup, Clicking<Popup>(popup, &Popup::ClosePopup));
   popup.listParrent = EffectList(frame.body, {});
   popup.lineTemplate = MakeTemplate("Line", BuildEffectLine);
-  popup.emptyListHint =
-      Label(frame.body, "Empty", "This loadout has no stars yet.\nTap a star to equip it.", kCaption.Sized(38));
+  popup.emptyListHint = Label(frame.body, "Empty", "This loadout has no stars yet.\nTap a star to equip it.",
+                              kCaption.Sized(38));
 }
 
 void BuildQuickCombine(SceneObject& root, QuickCombinePopup& popup) {
   const PopupFrame frame = FramedPopup(root, "Quick Combine", {960, 1060});
   frame.OnClose(popup, Clicking(popup, &QuickCombinePopup::OnClickClose));
-  Label(frame.body, "Rule", "Every five of these stars become one random star of the next rarity.", kBody).Top(100);
+  Label(frame.body, "Rule", "Every five of these stars become one random star of the next rarity.", kBody)
+      .Top(100);
   popup.sacrificalStarsContainer =
       ListInWell(frame.body, {.top = 120, .bottom = kButtonSize.y + kMargin})
           .Grid(kStarIconSize, 12, QuickCombineGroup::numItemsToCombine, Anchor::kTop, Insets::Sides(0, 16))
@@ -210,23 +215,23 @@ void BuildRerollStar(SceneObject& root, RerollStarPopup& popup) {
 void BuildCurrencyDescription(SceneObject& root, CurrencyDescriptionPopup& popup) {
   constexpr Vec2 kBeyondAnyScreen{10'000, 10'000};
   NodeOf(root).At(Anchor::kTop, {}, {540, 0});
-  Widget(Group(root, "Blocker").Centered(kBeyondAnyScreen).BlockTaps().Add<Button>()).OnClick(popup, [&popup] {
-    popup.ClosePopup();
-  });
+  Widget(Group(root, "Blocker").Centered(kBeyondAnyScreen).BlockTaps().Add<Button>())
+      .OnClick(popup, [&popup] { popup.ClosePopup(); });
 
   ShapeStyle style = Window();
   style.top = kNight;
   style.radius = kRadius;
   style.borderTop = kAmber;
   style.borderBottom = kAmber.Shaded(0.6f);
-  const auto box = Panel(root, "Box", style);
+  // The frame lies outside the root, which leaves the text the whole of its width.
+  const auto box = Panel(root, "Box", style).Fill(Insets::Sides(-kMargin, 0));
   Motion::FadeIn(box);
   popup.Text = Label(box, "Text", "", kBody.Sized(34)).Fill(kMargin);
 
   auto& fit = root.Add<SizeFromText>();
   fit.Text = popup.Text;
   fit.ResizeTextObject = false;
-  fit.Padding = Vec2(2 * kMargin);
+  fit.Padding.y = 2 * kMargin;
 }
 
 }  // namespace

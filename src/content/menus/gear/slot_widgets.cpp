@@ -51,7 +51,8 @@ Widget<StarSummary> StarSummaryRow(SceneObject& list, std::string name) {
   Panel(frames, "empty", Outline(kSlate, 3, kRowRadius));
   entry->frameDeck = frames;
   entry->starDeck = RankDeck(card, "Star").At(Anchor::kLeft, {18, 0}, {80, 80});
-  entry->description = Label(entry, "Description", "", kLabel.Sized(32)).Fill(kTextInsets).Aligned(Anchor::kLeft);
+  entry->description =
+      Label(entry, "Description", "", kLabel.Sized(32)).Fill(kTextInsets).Aligned(Anchor::kLeft);
   entry->onClickImg = Panel(card, "Choice", Flat(kText, kRowRadius)).Tinted(Color::Clear()).Hidden();
 
   auto& fit = entry.Add<SizeFromText>();
@@ -77,8 +78,10 @@ Widget<GearIcon> GearTile(SceneObject& parent, std::string name, LoadoutSlotType
   for (SceneObject* piece : pieces.object().children()) AddShine(*piece);
   icon->iconDeck = pieces;
 
-  icon->starDecks = AddStarMarks(Panel(icon, "Stars", Flat(kInk.WithAlpha(0.6f), 20)).Bottom(42, 8, 8), 38, 38);
-  icon->levelText = Label(Panel(icon, "Level", Pill()).At(Anchor::kTopLeft, {-8, 10}, {108, 46}), "Text", "", kSmall);
+  icon->starDecks =
+      AddStarMarks(Panel(icon, "Stars", Flat(kInk.WithAlpha(0.6f), 20)).Bottom(42, 8, 8), 38, 38);
+  icon->levelText =
+      Label(Panel(icon, "Level", Pill()).At(Anchor::kTopLeft, {-8, 10}, {108, 46}), "Text", "", kSmall);
 
   const Node blip = Group(icon, "CanUpgrade").Around(Anchor::kTopRight, {-18, -18}, {58, 58}).Hidden();
   const auto disc = Panel(blip, "Disc", Glossy(kGreen, 100));

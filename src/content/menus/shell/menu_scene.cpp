@@ -2,6 +2,7 @@
 
 #include "content/audio/sound_setup.h"
 #include "content/menus/base/base_page.h"
+#include "content/menus/gear/gear_page.h"
 #include "content/menus/settings/hamburger_menu.h"
 #include "content/menus/shell/menu_bars.h"
 #include "foundation/data/text_asset_file.h"
@@ -79,7 +80,8 @@ void BuildScene(Scene& scene) {
   // A page: menu.shopMenu = BuildStorePage(Group(pages, "Shop")); menu.shopMenu->mainButton = tabs.shop;
   Group(pages, "Shop");
 
-  Group(pages, "Gear");
+  menu.gearMenu = BuildGearPage(Group(pages, "Gear"));
+  menu.gearMenu->mainButton = tabs.gear;
 
   HamburgerMenuButton(Group(pages, "Fight")).At(Anchor::kTopRight, {-kMargin, -kGap}, Vec2(kTapSize));
 
