@@ -2,68 +2,105 @@
 
 #include "battle/enemies/enemy_manager.h"
 #include "battle/visuals/enemy_graphic_controller.h"
+#include "content/enemies/enemy_effects.h"
 #include "content/enemies/enemy_kinds.h"
-#include "engine/render/mesh_builder.h"
+#include "content/models/preview.h"
 
 namespace Content {
 namespace {
 
 using Ostrel::Utils::PrefabBucket;
 
-Asset<ObjectTemplate> Particles(const std::string& name, ParticleEffect effect) {
-  return MakeTemplate(
-      name, [asset = MakeAsset(std::move(effect))](SceneObject& root) { root.Add<ParticleSystem>(asset); });
+// An enemy's object moves at the height of the shots.
+constexpr float kObjectHeight = 0.5f;
+constexpr Color kEliteGold = Color::Hex(0xffc93c);
+constexpr Color kPlainTrim = Color::Hex(0xd5d9e4);
+
+// What all the machines of a kind share.
+struct Look {
+  EnemyModel model;
+  Asset<AnimatorGraph> graph;
+  Asset<ParticleEffect> attack;
+  Asset<ObjectTemplate> death;
+};
+
+Asset<Look> LookOf(const EnemyKind& kind) {
+  return Resources::Cached(fmt::format("Enemies/{}", kind.name), [&] {
+    const Color armour = Color::Hex(kind.armour);
+    const EnemyModel model = kind.model(kind.elite() ? Livery{armour.Shaded(0.8f), Glowing(kEliteGold), true}
+                                                     : Livery{armour, kPlainTrim});
+    return Look{model, MakeAsset(EnemyGraph(model, kind.scale, kind.shot.has_value())), AttackEffect(kind),
+                DeathEffect(kind)};
+  });
 }
 
-void BuildEnemy(SceneObject& root, const EnemyKind& kind, const Asset<ObjectTemplate>& deathFX) {
+std::string IconPath(const EnemyKind& kind) { return fmt::format("Enemies/{}_IconRender", kind.name); }
+
+MeshRenderer& AddEliteHalo(SceneObject& root, float radius) {
+  const Asset<Mesh> ring = SharedMesh("Enemies/Halo", [](MeshBuilder& b) {
+    b.Ring(0.6f, 0.94f, kEliteGold.WithAlpha(0), kEliteGold.WithAlpha(0.4f), {}, 20);
+    b.Ring(0.94f, 1, kEliteGold, kEliteGold, {}, 20);
+  });
+  MeshRenderer& halo =
+      AddPart(root, "Halo", ring, {.at = {0, 0.07f - kObjectHeight, 0}, .scale = Vec3(radius)});
+  halo.material = Material::Translucent();
+  return halo;
+}
+
+void BuildEnemy(SceneObject& root, const EnemyKind& kind) {
+  const Asset<Look> look = LookOf(kind);
   root.Add<BoxCollider>(kind.size);
+  root.Add<Animator>(look->graph);
   Enemy& enemy = root.Add<Enemy>();
   enemy.movementAngle = kind.zigZagAngle;
   enemy.zigZagDistance = kind.zigZagAngle > 0 ? 4 : 0;
 
-  SceneObject& model = root.AddChild("Model");
-  model.SetLocalPosition({0, kind.altitude, 0});
-  const auto box = Resources::Cached(fmt::format("Enemies/{}/Box", kind.name), [&] {
-    return MeshBuilder().Box(kind.size, Color::Hex(0xb0443c)).Build();
-  });
-  SceneObject& muzzle = model.AddChild("Muzzle");
-  muzzle.SetLocalPosition({0, 0, kind.size.z / 2});
-  muzzle.Add<ParticleSystem>(
-      Resources::Cached("Enemies/Flash", [] { return ParticleEffect{.burst = 2, .playOnEnable = false}; }));
-
+  const Vec3 feet{0, kind.altitude - kObjectHeight, 0};
   auto& visuals = root.Add<EnemyGraphicController>();
-  visuals.meshes = {model.Add<MeshRenderer>(box)};
-  visuals.muzzleFlashes = {muzzle};
-  visuals.muzzleFlashDuration = 0.1f;
-  visuals.debuffTransform = root;
-  visuals.deathFX = deathFX;
+  visuals.meshes = AddEnemyModel(root, look->model, {.at = feet, .scale = Vec3(kind.scale)});
+  if (kind.elite()) visuals.meshes.emplace_back(AddEliteHalo(root, 0.8f * kind.bulk()));
   visuals.hasTreads = kind.hasTreads;
   visuals.treadSpeed = 1;
+  visuals.shadowSizeMod = 1.05f;
+  visuals.deathFX = look->death;
+  visuals.deathFxSizeMod = kind.bulk();
+  visuals.iconAssetPath = IconPath(kind);
+
+  // Not below the body, so that no animation can move where a shot starts.
+  SceneObject& muzzle = root.AddChild("Muzzle");
+  muzzle.SetLocalPosition(feet + look->model.muzzle * kind.scale);
+  muzzle.SetLocalScale(kind.scale);
+  muzzle.Add<ParticleSystem>(look->attack);
+  visuals.muzzleFlashes = {muzzle};
   visuals.continuousFire = kind.continuousFire;
-  visuals.shadowSizeMod = 0.7f;
-  visuals.iconAssetPath = fmt::format("Enemies/{}_IconRender", kind.name);
   if (kind.shot) {
     visuals.projectileSpawnPos = muzzle;
     visuals.projectileType = *kind.shot;
   }
+
+  SceneObject& status = root.AddChild("Status");
+  status.SetLocalPosition(feet + kUp * (0.85f * look->model.body->bounds.center.y * kind.scale));
+  status.SetLocalScale(kind.bulk());
+  visuals.debuffTransform = status;
+}
+
+void BuildIcon(SceneObject& root, const EnemyKind& kind) {
+  const Asset<Look> look = LookOf(kind);
+  SceneObject& machine = root.AddChild("Machine");
+  machine.SetLocalEulerAngles({0, 212, 0});
+  AddEnemyModel(machine, look->model, {.scale = Vec3(kind.scale)});
+  auto& animator = machine.Add<Animator>(look->graph, TimeBase::Real);
+  animator.SetFloat("MovementSpeed", 0.8f * kind.scale);
+  animator.Play("Walk");
+  AddPreviewCamera(root, 18, 0.14f);
 }
 
 PrefabBucket EnemyBucket() {
-  const Asset<ObjectTemplate> deathFX = Particles("EnemyDeath", {.burst = 8, .speed = 2});
   PrefabBucket bucket;
   for (const EnemyKind& kind : kEnemyKinds) {
     const std::string name(kind.name);
     bucket.entries.push_back(
-        {name, MakeTemplate(name, [&kind, deathFX](SceneObject& root) { BuildEnemy(root, kind, deathFX); })});
-  }
-  return bucket;
-}
-
-PrefabBucket DebuffBucket() {
-  PrefabBucket bucket;
-  for (const char* name : {"Buff.Heal", "Debuff.Distrupted", "Debuff.Electrified", "Debuff.Frozen",
-                           "Debuff.Poisoned", "Debuff.Shredded", "Debuff.Stunned"}) {
-    bucket.entries.push_back({name, Particles(name, {.loop = true, .rate = 4, .radius = 0.6f})});
+        {name, MakeTemplate(name, [&kind](SceneObject& root) { BuildEnemy(root, kind); })});
   }
   return bucket;
 }
@@ -72,7 +109,10 @@ PrefabBucket DebuffBucket() {
 
 void RegisterEnemies() {
   Resources::Register(EnemyManager::EnemyPrefabBucketPath, EnemyBucket);
-  Resources::Register(EnemyGraphicController::statusVFXBucketPath, DebuffBucket);
+  Resources::Register(EnemyGraphicController::statusVFXBucketPath, StatusEffects);
+  for (const EnemyKind& kind : kEnemyKinds) {
+    RegisterTemplate(IconPath(kind), [&kind](SceneObject& root) { BuildIcon(root, kind); });
+  }
 }
 
 }  // namespace Content

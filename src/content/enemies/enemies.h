@@ -3,7 +3,7 @@
 
 namespace Content {
 
-// "Buckets/EnemyBucket" and "Buckets/DebuffBucket".
+// "Buckets/EnemyBucket", "Buckets/DebuffBucket", and for the menus each kind's "Enemies/<kind>_IconRender".
 void RegisterEnemies();
 
 }  // namespace Content

@@ -3,7 +3,7 @@
 
 namespace Content {
 
-// The scene "MapScene" and the material of its shadows.
+// The scene "MapScene", the material of its shadows, and the commander and door light that a battle adds.
 void RegisterMap();
 
 }  // namespace Content

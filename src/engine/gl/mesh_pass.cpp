@@ -27,7 +27,7 @@ layout(location = 9) in vec2 flashAndTreadShift;
 
 uniform mat4 viewProjection;
 uniform vec4 eye, toKey, keyColor, skyColor, groundColor, hazeColor, hazeRange;
-uniform vec4 materialColor, uvScaleAndOffset;
+uniform vec4 materialColor, damageColor, uvScaleAndOffset;
 uniform vec4 mode;  // x: unlit; y: covers what lies behind it
 
 out vec4 shade;
@@ -49,7 +49,7 @@ void main() {
                keyColor.rgb * max(dot(facing, toKey.xyz), 0.0);
   vec4 surface = color * tint * materialColor;
   vec3 lit = surface.rgb * mix(light, vec3(1.0), max(glowAndTread.x, mode.x));
-  lit = mix(lit, vec3(1.0), flashAndTreadShift.x * 0.75);
+  lit = mix(lit, damageColor.rgb, flashAndTreadShift.x * damageColor.a);
   float haze = hazeColor.a * clamp((distance(world, eye.xyz) - hazeRange.x) * hazeRange.y, 0.0, 1.0);
   shade = vec4(mix(lit, hazeColor.rgb * mode.y, haze), 1.0) * surface.a;
   shade.a *= mode.y;
@@ -111,6 +111,7 @@ void SetUniforms(const Program& program, const ViewDrawList& view, const Materia
   program.Set("hazeRange",
               Vec4(lighting.hazeStart, 1 / std::max(lighting.hazeEnd - lighting.hazeStart, 1e-3f), 0, 0));
   program.Set("materialColor", material.color);
+  program.Set("damageColor", material.damageColor);
   program.Set("uvScaleAndOffset", Vec4(material.mainTextureScale, material.mainTextureOffset));
   program.Set("mode", Vec4(material.shading == Shading::Unlit, material.blend != Blend::Additive, 0, 0));
 }

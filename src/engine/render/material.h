@@ -22,7 +22,8 @@ struct Material {
   Shading shading = Shading::Lit;
   Blend blend = Blend::Opaque;
   Color color;
-  Asset<Texture> mainTexture;  // "_MainTex"; none is white
+  Color damageColor = Color::White().WithAlpha(0.7f);  // of a hit's flash; its alpha is how much it covers
+  Asset<Texture> mainTexture;                          // "_MainTex"; none is white
   Vec2 mainTextureScale{1};
   Vec2 mainTextureOffset;
   int order = 0;  // among see-through surfaces, lower is drawn first: shadows and ground marks are negative
@@ -35,7 +36,7 @@ struct MaterialProperties {
   float GetFloat(std::string_view name) const;
 
   Color tint;
-  float damageBlend = 0;  // 1 is the white flash of a hit
+  float damageBlend = 0;  // 1 is the flash of a hit
   float treadSpeed = 0;
 };
 

@@ -78,7 +78,7 @@ TEST_F(FrameDrawListTest, APreviewIsDrawnAloneAndOnlyWhileTheCanvasShowsIt) {
   SceneObject& subject = SceneObject::Create("Preview");
   subject.SetPosition({0, 0, 5});
   subject.SetLocalScale(0.01f);
-  AddCube(kInView, &subject);
+  AddCube(kInView, &subject).object().SetPoseOffset({.move = kForward});
   AddCube(kInView);
   auto& preview = subject.AddChild("Camera").Add<Camera>();
   preview.subject = subject;
@@ -97,7 +97,7 @@ TEST_F(FrameDrawListTest, APreviewIsDrawnAloneAndOnlyWhileTheCanvasShowsIt) {
   ASSERT_EQ(Fill().views.size(), 1u);
   EXPECT_EQ(list_.views[0].target, preview.targetTexture);
   ASSERT_EQ(list_.views[0].instances.size(), 1u);
-  EXPECT_EQ(list_.views[0].instances[0].rows[2], Vec4(0, 0, 1, kInView.z));
+  EXPECT_EQ(list_.views[0].instances[0].rows[2], Vec4(0, 0, 1, kInView.z + 1));
 }
 
 }  // namespace
