@@ -1,0 +1,108 @@
+#include "menus/rewards/level_up_popup.h"
+
+#include <algorithm>
+
+#include "foundation/sound/sound_manager.h"
+#include "foundation/text.h"
+#include "menus/icons/currency_icon_universal.h"
+#include "menus/menu_helpers.h"
+#include "menus/popups/popup_manager.h"
+#include "menus/shell/main_menu.h"
+#include "player/profile/player_profile.h"
+#include "services/reporting/analytics_service.h"
+
+using Ostrel::CurrencyTypes;
+using Ostrel::ItemLibrary;
+using Ostrel::PlayerProfile;
+using Ostrel::Price;
+
+namespace {
+
+// The first of these columns with an amount is the reward. That of crystals pays energy.
+constexpr std::pair<int Price::*, CurrencyTypes> kRewardColumns[] = {
+    {&Price::gold, CurrencyTypes::GOLD},       {&Price::platinum, CurrencyTypes::PLATINUM},
+    {&Price::Tech, CurrencyTypes::TECH},       {&Price::stamina, CurrencyTypes::STAMINA},
+    {&Price::crystals, CurrencyTypes::ENERGY},
+};
+
+std::pair<CurrencyTypes, int> RewardOf(const Price& row) {
+  for (const auto& [column, currency] : kRewardColumns) {
+    if (row.*column > 0) return {currency, row.*column};
+  }
+  return {CurrencyTypes::UNKNOWN, 0};
+}
+
+}  // namespace
+
+void LevelUpPopup::Init(int expFromBattle) {
+  const PlayerProfile& profile = PlayerProfile::instance();
+  const int prevLvl = profile.GetLevelBeforeExp(expFromBattle);
+  const int newLvl = profile.level();
+  expIcon->Setup(expFromBattle);
+  prevLevelNumber->text = ToText(prevLvl);
+  newLevelNumber->text = ToText(newLvl);
+
+  playerDidLevelUp = prevLvl < newLvl;
+  if (playerDidLevelUp) SetupLevelUpRewards(newLvl);
+  SetupExpBar(expFromBattle);
+}
+
+void LevelUpPopup::SetupLevelUpRewards(int newLvl) {
+  PlayerProfile& profile = PlayerProfile::instance();
+  if (const Ostrel::LibraryWeapon* weapon = ItemLibrary::instance().GetNextWeaponUnlock()) {
+    // The inventory took the weapon in when the level was reached.
+    animator->SetBool("weaponUnlocked", true);
+    unlockedWeaponIcon->sprite = weaponSpriteBucket->Get(weapon->iconName);
+    unlockedWeaponName->text = weapon->displayName;
+  } else if (const auto row = profile.profileData->expTable.GetReward(newLvl)) {
+    const auto [currency, amount] = RewardOf(*row);
+    currencyIconPrefab->Instantiate<CurrencyIconUniversal>(currencyRewardContainer).Setup(currency, amount);
+    profile.wallet->GainCurrency(amount, currency);
+  }
+  Ostrel::AnalyticsService::Instance().LogEventLevelUp(newLvl, profile.progression->GetLastUnlockedStage());
+}
+
+void LevelUpPopup::SetupExpBar(int exp) {
+  const PlayerProfile& profile = PlayerProfile::instance();
+  barFillStart = std::max(profile.GetLevelupProgressBeforeExp(exp), 0.0f);
+  barFillEnd =
+      std::min(playerDidLevelUp ? profile.GetLevelupProgressFromPrevLvl() : profile.GetLevelupProgress(), 1.0f);
+  ShowFill(barFillStart);
+}
+
+void LevelUpPopup::StartExpAnimation() {
+  animator->SetTrigger("02_applyExp");
+  expAnimTimer = 0;
+  doExpAnimation = true;
+  PlaySoundFX("XPGain");
+}
+
+void LevelUpPopup::OnFrame() {
+  if (!doExpAnimation) return;
+  expAnimTimer += Time::Delta();
+  ShowFill(Lerp(barFillStart, barFillEnd, Clamp01(expAnimTimer / expAnimDuration)));
+  if (expAnimTimer < expAnimDuration) return;
+
+  animator->SetBool("levelUp", playerDidLevelUp);
+  animator->SetTrigger("03_closeOrLevelUp");
+  doExpAnimation = false;
+}
+
+void LevelUpPopup::ShowFill(float fill) {
+  expBarFill->fillAmount = fill;
+  animator->SetFloat("flarePosBlend", fill);
+}
+
+void LevelUpPopup::ShowLevelUpRewards() {
+  animator->SetTrigger("04_showReward");
+  PlaySoundFX(animator->GetBool("weaponUnlocked") ? "WeaponUnlock" : "PlayerLevelUp");
+}
+
+void LevelUpPopup::OnWeaponIconPressed() {
+  PlayMenuClick();
+  if (const auto* weapon = ItemLibrary::instance().GetNextWeaponUnlock()) ShowWeaponInfoPopup(weapon->ID);
+}
+
+void LevelUpPopup::ShowWeaponInfoPopup(std::string_view) {}
+
+void LevelUpPopup::ResetExpGained() { MainMenu::Instance()->expGainedDuringSession = 0; }
