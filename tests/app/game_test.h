@@ -24,10 +24,10 @@ class GameTest : public WorldTest {
     StartGame(options);
   }
 
-  // Launches, and waits until the loading screen has gone.
+  // Launches, and waits until the loading screen has gone and the game takes taps.
   void Boot() {
     Launch();
-    ASSERT_TRUE(driver.WaitFor([] { return !Scenes::Find("LoadingScreen"); }, 10));
+    ASSERT_TRUE(driver.WaitFor([] { return !Scenes::Find("LoadingScreen") && EventSystem::Current(); }, 10));
   }
 
   // Checks that every text on the screen fits its place.

@@ -136,9 +136,8 @@ void FightMenu::OnFightButtonPressed() {
   PlayMenuClick();
   Wallet().Spend(stageEnterEnergyCost, CurrencyTypes::STAMINA);
   battleIsPaidFor_ = true;
-  MainMenu::Instance()->HideMenus([self = Ref(this), stage = GetSelectedStage(), paid = stageEnterEnergyCost] {
-    self->StartBattle(stage, paid);
-  });
+  MainMenu::Instance()->HideMenus([self = Ref(this), stage = GetSelectedStage(),
+                                   paid = stageEnterEnergyCost] { self->StartBattle(stage, paid); });
 }
 
 void FightMenu::StartBattle(int stage, int paid) {
@@ -157,7 +156,8 @@ void FightMenu::RefreshQuickFight() {
   const bool unlocked = battle > 0;
   QuickFightButton->SetDisabled(!unlocked || coupons < 1);
   QuickFightLockedStateDeck->SetState(unlocked ? "Unlocked" : "Locked");
-  qfCouponIcon->material = qfStaminaIcon->material = unlocked ? ImageMaterial::Normal : ImageMaterial::Greyscale;
+  qfCouponIcon->material = qfStaminaIcon->material =
+      unlocked ? ImageMaterial::Normal : ImageMaterial::Greyscale;
   if (!unlocked) return;
   QuickFightStageCost->text = ToText(StageEconomy::GetEnergyCostForStage(battle - 1));
   QuickFightStage->text = FormatText("Battle {0}", battle);

@@ -43,10 +43,13 @@ void StageCard::OnClickInfo() {
 }
 
 void StageCard::OnEnable() {
-  PlayerProfile::instance().progression->onProgressionDidChange.Subscribe(*this, &StageCard::SetLockedVisuals);
+  PlayerProfile::instance().progression->onProgressionDidChange.Subscribe(*this,
+                                                                          &StageCard::SetLockedVisuals);
 }
 
-void StageCard::OnDisable() { PlayerProfile::instance().progression->onProgressionDidChange.Unsubscribe(*this); }
+void StageCard::OnDisable() {
+  PlayerProfile::instance().progression->onProgressionDidChange.Unsubscribe(*this);
+}
 
 void StageCard::OnFrame() {
   const float diffToCenter = distanceFromCenter() / std::max(screenCenterX(), 1.0f);

@@ -30,7 +30,9 @@ void StageInfoPopup::AddDropIcon(CurrencyTypes currency, int amount, int stageID
   icon.Setup(currency, amount);
 }
 
-void StageInfoPopup::AddExpIcon(int amount) { expIconPrefab->Instantiate<ExpIcon>(DropsContent).Setup(amount); }
+void StageInfoPopup::AddExpIcon(int amount) {
+  expIconPrefab->Instantiate<ExpIcon>(DropsContent).Setup(amount);
+}
 
 void StageInfoPopup::SetupEnemiesAndInfo(const std::string& stageFile) {
   CSV::Sheet sheet = CSV::IO::Read(TextAssetFile("Balance/Stages/" + stageFile));

@@ -4,6 +4,7 @@
 
 #include "foundation/sound/sound_manager.h"
 #include "foundation/text.h"
+#include "menus/armory/weapon_info_popup.h"
 #include "menus/icons/currency_icon_universal.h"
 #include "menus/menu_helpers.h"
 #include "menus/popups/popup_manager.h"
@@ -65,8 +66,8 @@ void LevelUpPopup::SetupLevelUpRewards(int newLvl) {
 void LevelUpPopup::SetupExpBar(int exp) {
   const PlayerProfile& profile = PlayerProfile::instance();
   barFillStart = std::max(profile.GetLevelupProgressBeforeExp(exp), 0.0f);
-  barFillEnd =
-      std::min(playerDidLevelUp ? profile.GetLevelupProgressFromPrevLvl() : profile.GetLevelupProgress(), 1.0f);
+  barFillEnd = std::min(
+      playerDidLevelUp ? profile.GetLevelupProgressFromPrevLvl() : profile.GetLevelupProgress(), 1.0f);
   ShowFill(barFillStart);
 }
 
@@ -103,6 +104,11 @@ void LevelUpPopup::OnWeaponIconPressed() {
   if (const auto* weapon = ItemLibrary::instance().GetNextWeaponUnlock()) ShowWeaponInfoPopup(weapon->ID);
 }
 
-void LevelUpPopup::ShowWeaponInfoPopup(std::string_view) {}
+void LevelUpPopup::ShowWeaponInfoPopup(std::string_view weaponID) {
+  auto& popup = ShowPopup<Ostrel::WeaponInfoPopup>();
+  popup.Setup(PlayerProfile::instance().inventory->GetWeaponByID(weaponID));
+  popup.pricesGO->SetActive(false);
+  popup.upgradeButton->SetActive(false);
+}
 
 void LevelUpPopup::ResetExpGained() { MainMenu::Instance()->expGainedDuringSession = 0; }

@@ -5,11 +5,14 @@
 #include "engine/input/input.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/text.h"
+#include "menus/fight/fight_menu.h"
 #include "menus/menu_helpers.h"
 #include "menus/popups/popup_manager.h"
+#include "menus/rewards/level_up_popup.h"
 #include "menus/shell/bottom_navigation_button.h"
 #include "menus/shell/currency_entry.h"
 #include "player/profile/player_profile.h"
+#include "services/ads/rewarded_ads.h"
 
 using Ostrel::CurrencyEntry;
 using Ostrel::CurrencyTypes;
@@ -108,7 +111,7 @@ void MainMenu::OnDisable() {
   profile.onGainExp.Unsubscribe(*this);
 }
 
-void MainMenu::OnDestroy() {}
+void MainMenu::OnDestroy() { RewardedAds::TearDown(); }
 
 void MainMenu::OnBackKey() {
   const auto& popups = Ostrel::PopupManager::instance()->activePopups;
@@ -155,13 +158,19 @@ void MainMenu::FadeInMusic(std::string_view clipName) {
 void MainMenu::OnStageComplete() {
   showLvlUp = expGainedDuringSession > 0;
   Log::Info("EXP GAINED: {}", expGainedDuringSession);
+  fightMenu->OnStageComplete();
 }
 
-void MainMenu::ShowLevelUpPopup() {}
+void MainMenu::ShowLevelUpPopup() {
+  ShowPopup<LevelUpPopup>([self = Ref(this)](const auto&) {
+    self->expGainedDuringSession = 0;
+  }).Init(expGainedDuringSession);
+}
 
 void MainMenu::UpdateAllDots() {
   UpdateDot(shopMenu, *shopDot);
   UpdateDot(gearMenu, *gearDot);
+  fightMenu->UpdateDots();
   fightDot->SetActive(false);
   UpdateDot(baseMenu, *baseDot);
 }

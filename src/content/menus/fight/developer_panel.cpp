@@ -38,17 +38,21 @@ void BuildCurrencyPopup(SceneObject& root, TempCurrencyPopup& popup) {
 
   const Node materials = addSection("Materials", 440, 310);
   for (const auto slot : Ostrel::kWearableSlots) {
-    Cheat(materials, ToText(slot)).OnClick(popup, [&popup, slot] { popup.OnClickPurchaseMaterials(ToText(slot)); });
+    Cheat(materials, ToText(slot)).OnClick(popup, [&popup, slot] {
+      popup.OnClickPurchaseMaterials(ToText(slot));
+    });
   }
 
   popup.blueprintList = addSection("Blueprints", 760, 550);
-  popup.blueprintBtnTemplate = MakeTemplate("Blueprint", [](SceneObject& cell) { Cheat(NodeOf(cell), "Weapon"); });
+  popup.blueprintBtnTemplate =
+      MakeTemplate("Blueprint", [](SceneObject& cell) { Cheat(NodeOf(cell), "Weapon"); });
 }
 
 }  // namespace
 
 SceneObject& BuildDeveloperPanel(SceneObject& page, FightMenu& menu) {
-  const Node panel = Group(page, "Developer").At(Anchor::kTopLeft, {kGap, -kGap}, Vec2(kTapSize)).Hidden();
+  const Node panel =
+      Group(page, "Developer").At(Anchor::kTopLeft, {kGap, -2 * kGap - kTapSize}, Vec2(kTapSize)).Hidden();
   const Node cheats = Group(panel, "Cheats").At(Anchor::kTopLeft, {0, -kTapSize - 10}, kCheatSize).Hidden();
   cheats.Column(10).FitHeight();
   IconButton(panel, "Toggle", "Icons/Ui/Research", kViolet).OnClick(menu, [list = Ref(&cheats.object())] {

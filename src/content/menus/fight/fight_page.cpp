@@ -2,8 +2,8 @@
 
 #include "battle/session/game_session_manager.h"
 #include "content/menus/reward_icons.h"
+#include "content/menus/settings/hamburger_menu.h"
 #include "content/models/commander.h"
-#include "menus/menu_helpers.h"
 #include "menus/shell/commander_render_controller.h"
 
 namespace Content {
@@ -28,17 +28,18 @@ void BuildCarousel(SceneObject& page, FightMenu& menu) {
 void BuildHeader(SceneObject& page, FightMenu& menu) {
   const Node header = Group(page, "Header").Top(kHeaderHeight);
   const IconText title = IconWithText(header, "Title", "Backdrops/Emblem", "Hold the Frontier", kTitle);
-  title.row.Fill({.top = kGap});
+  title.row.Fill({.bottom = 8});
 
-  const auto hamburger = IconButton(header, "Hamburger", "Icons/Ui/Menu", kBlue);
+  GiftButton(header).At(Anchor::kTopLeft, {kGap, -kGap}, Vec2(kTapSize));
+  const auto hamburger = HamburgerMenuButton(header);
   hamburger.At(Anchor::kTopRight, {-kGap, -kGap}, Vec2(kTapSize));
   menu.HamburgerDot = NotificationDot(hamburger);
 }
 
 void BuildCommander(SceneObject& footer) {
-  constexpr Vec2 kSize{320, 440};
+  constexpr Vec2 kSize{300, 420};
   const auto view = Child<RawImage>(footer, CommanderRenderController::kRenderName)
-                        .At(Anchor::kBottom, {-392, 10}, kSize)
+                        .At(Anchor::kBottom, {-378, 20}, kSize)
                         .BlockTaps();
   const CommanderPreview preview = AddCommanderPreview(view);
   preview.camera.targetTexture = std::make_shared<RenderTexture>(kSize.x, kSize.y);
@@ -58,24 +59,28 @@ void BuildFightButton(SceneObject& footer, FightMenu& menu) {
   const auto button = BlankButton(place, "Button").Fill().OnClick(menu, &FightMenu::OnFightButtonPressed);
   menu.EnterStageButton = button;
   Label(*button->content, "Label", "Fight", kDisplay).Top(130, 8);
-  const auto tag = Panel(*button->content, "Cost", Flat(kInk.WithAlpha(0.45f), 100)).At(Anchor::kBottom, {0, 16}, {190, 64});
+  const auto tag = Panel(*button->content, "Cost", Flat(kInk.WithAlpha(0.45f), 100))
+                       .At(Anchor::kBottom, {0, 16}, {190, 64});
   menu.EnterStageCost = IconWithText(tag, "Stamina", CurrencyArt(CurrencyTypes::STAMINA), "", kHeading).text;
 
-  menu.DisabledMessageButton =
-      Child<Button>(place, "DisabledMessage").BlockTaps().OnClick(menu, &FightMenu::ShowDisabledMessage).Hidden();
+  menu.DisabledMessageButton = Child<Button>(place, "DisabledMessage")
+                                   .BlockTaps()
+                                   .OnClick(menu, &FightMenu::ShowDisabledMessage)
+                                   .Hidden();
 }
 
 void BuildCoupons(SceneObject& panel, FightMenu& menu) {
   const auto pill = Panel(panel, "Coupons", Pill()).At(Anchor::kTop, {12, 0}, {180, 64});
-  menu.qfCouponIcon =
-      Picture(pill, "Icon", CurrencyArt(CurrencyTypes::QF_CONSUMABLE)).Around(Anchor::kLeft, {16, 0}, {88, 88});
+  menu.qfCouponIcon = Picture(pill, "Icon", CurrencyArt(CurrencyTypes::QF_CONSUMABLE))
+                          .Around(Anchor::kLeft, {16, 0}, {88, 88});
 
   const auto deck = Deck(pill, "State", "Amount");
   menu.qfCouponDeck = deck;
   menu.qfCouponAmount = Label(deck, "Amount", "0").Fill({.left = 56, .right = 12});
   const auto buyMore = Child<Button>(deck, "BuyMore").BlockTaps().Fill({-24, -10, -36, -10});
   buyMore.OnClick(menu, &FightMenu::OnCouponBuyMorePressed);
-  Picture(Panel(buyMore, "Disc", Glossy(kGreen, 100)).Centered({56, 56}, {62, -13}), "Plus", "Icons/Ui/Plus").Fill(10);
+  Picture(Panel(buyMore, "Disc", Glossy(kGreen, 100)).Centered({56, 56}, {62, -13}), "Plus", "Icons/Ui/Plus")
+      .Fill(10);
   Label(buyMore, "None", "0").Centered({50, 56}, {2, -13});
 }
 
@@ -88,10 +93,11 @@ void BuildQuickFight(SceneObject& footer, FightMenu& menu) {
 
   const auto state = Deck(content, "State", "Locked").Top(76, 64, 12);
   menu.QuickFightLockedStateDeck = state;
-  Label(state, "Locked", "Win with the wall whole", kSmall)->lineSpacing = 0.9f;
+  Label(state, "Locked", "Needs a flawless win", kSmall).Fill(Insets::Sides(20, 0))->lineSpacing = 0.9f;
   menu.QuickFightStage = Label(state, "Unlocked", "", kHeading.In(Color::Hex(0xffe9a8)));
 
-  const auto tag = Panel(content, "Cost", Flat(kInk.WithAlpha(0.45f), 100)).At(Anchor::kBottom, {0, 16}, {160, 56});
+  const auto tag =
+      Panel(content, "Cost", Flat(kInk.WithAlpha(0.45f), 100)).At(Anchor::kBottom, {0, 16}, {160, 56});
   const IconText cost = IconWithText(tag, "Stamina", CurrencyArt(CurrencyTypes::STAMINA), "-");
   menu.qfStaminaIcon = cost.icon;
   menu.QuickFightStageCost = cost.text;
@@ -102,7 +108,9 @@ void BuildQuickFight(SceneObject& footer, FightMenu& menu) {
 
 FightMenu& BuildFightPage(SceneObject& page) {
   auto& menu = page.Add<FightMenu>();
-  menu.startSession = [](int stage, float speed) { return GameSessionManager::Instance().StartSession(stage, speed); };
+  menu.startSession = [](int stage, float speed) {
+    return GameSessionManager::Instance().StartSession(stage, speed);
+  };
 
   BuildCarousel(page, menu);
   BuildHeader(page, menu);

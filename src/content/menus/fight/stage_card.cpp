@@ -55,7 +55,8 @@ StageCompletionChest& AddChest(SceneObject& row, const ChestLook& look) {
   Label(caption, "Claimed", "Claimed", kSmall.Sized(30).In(kGreen));
   chest.dotdeck = caption;
 
-  chest.button = Child<Button>(root, "Button").BlockTaps().OnClick(chest, &StageCompletionChest::OnButtonClicked);
+  chest.button =
+      Child<Button>(root, "Button").BlockTaps().OnClick(chest, &StageCompletionChest::OnButtonClicked);
   return chest;
 }
 
@@ -85,7 +86,7 @@ void BuildStageCard(SceneObject& root) {
   card.minScale = 0.78f;
   const Widget frame(NodeOf(root).Size(kStageCardSize.x, kStageCardSize.y).Add<Shape>(Window()));
   // A finger that slips off the cards lets go of them, so the gaps between them count as card.
-  frame.BlockTaps()->raycastMargin = Insets::Sides(110, 30);
+  frame.BlockTaps()->raycastMargin = Insets::Sides(48, 30);
 
   BuildPicture(root, card);
   const Node chests = Group(root, "Chests").Bottom(kChestRowHeight).Row(kGap);

@@ -31,7 +31,8 @@ void BuildStageInfo(SceneObject& root, Ostrel::StageInfoPopup& popup) {
 
   const Node enemies = Group(frame.body, "Enemies").Fill({.top = 320});
   SectionTitle(enemies, "Title", "Enemies");
-  const ScrollParts list = ScrollList(Panel(enemies, "Well", Well()).Fill({.top = 80, .bottom = 120}), "List");
+  const ScrollParts list =
+      ScrollList(Panel(enemies, "Well", Well()).Fill({.top = 80, .bottom = 120}), "List");
   list.view.Fill(6);
   popup.unitList = list.content.Grid(kEnemyIconSize, kGap, 4, Anchor::kTop, Insets::All(kMargin)).FitHeight();
 
@@ -51,7 +52,8 @@ void BuildStageReward(SceneObject& root, Ostrel::StageRewardPopup& popup) {
   ShapeStyle style = Window();
   style.borderTop = kAmber;
   style.borderBottom = kAmber;
-  const auto box = Panel(bubble, "Contents", style).At(Anchor::kBottom, {0, kAboveChest}, {0, 210}).BlockTaps();
+  const auto box =
+      Panel(bubble, "Contents", style).At(Anchor::kBottom, {0, kAboveChest}, {0, 210}).BlockTaps();
   popup.bubble = bubble;
   popup.RewardContent = box.Row(kGap, Anchor::kCenter, Insets::Sides(26, 0)).FitWidth();
   popup.currencyPrefab = RewardIconTemplate();

@@ -29,8 +29,9 @@ AnimatorGraph LevelUpGraph() {
   constexpr const char* kFlare = "Progress/Bar/Flare";
   AnimatorGraph graph;
   graph.State("Intro", AnimationClip::Once(0.45f).Raise(0.45f, "StartExpAnimation"));
-  graph.State("Filling",
-              AnimationClip::Loop(1).Active(kFlare, Curve::Constant(1)).Value(kFlare, FollowFill, Curve::Constant(0)));
+  graph.State("Filling", AnimationClip::Loop(1)
+                             .Active(kFlare, Curve::Constant(1))
+                             .Value(kFlare, FollowFill, Curve::Constant(0)));
   graph.State("Filled", AnimationClip::Once(0.5f).Active(kFlare, Curve::Constant(0)));
   graph.State("LevelUp", AnimationClip::Once(0.45f)
                              .Active("Progress", Curve::Constant(0))
@@ -48,7 +49,8 @@ AnimatorGraph LevelUpGraph() {
   graph.From("Filled", "LevelUp", When::True("levelUp")).From("Filled", "Closing", When::Finished());
   graph.From("LevelUp", "Reward", When::Trigger("04_showReward"));
   graph.From("Reward", "Weapon", When::True("weaponUnlocked")).From("Reward", "Currency", When::Finished());
-  return graph.From("Weapon", "Closing", When::Trigger("hide")).From("Currency", "Closing", When::Trigger("hide"));
+  return graph.From("Weapon", "Closing", When::Trigger("hide"))
+      .From("Currency", "Closing", When::Trigger("hide"));
 }
 
 Widget<Text> LevelMedal(Widget<Shape> disc, float fontSize) {
@@ -66,8 +68,8 @@ void BuildProgress(SceneObject& root, LevelUpPopup& popup) {
   bar.track.At(Anchor::kBottom, {60, 70}, {kBarWidth + 12, 68});
   popup.expBarFill = bar.fill;
   Glow(bar.track, "Flare", kText).Around(Anchor::kLeft, {}, {130, 170}).Hidden();
-  popup.prevLevelNumber =
-      LevelMedal(Panel(bar.track, "Medal", Glossy(kAmber, 1000)).Around(Anchor::kLeft, {-62, 0}, {132, 132}), 68);
+  popup.prevLevelNumber = LevelMedal(
+      Panel(bar.track, "Medal", Glossy(kAmber, 1000)).Around(Anchor::kLeft, {-62, 0}, {132, 132}), 68);
 }
 
 void BuildPrizes(SceneObject& view, LevelUpPopup& popup) {
@@ -85,7 +87,8 @@ void BuildPrizes(SceneObject& view, LevelUpPopup& popup) {
   popup.unlockedWeaponName = Label(weapon, "Name", "", kHeading).Bottom(80, 16);
   popup.weaponSpriteBucket = WeaponSprites();
 
-  const Node reward = Group(addPrize("Currency", "Promotion Bonus"), "Reward").Centered(kRewardIconSize, {0, -32});
+  const Node reward =
+      Group(addPrize("Currency", "Promotion Bonus"), "Reward").Centered(kRewardIconSize, {0, -32});
   reward.object().SetLocalScale(1.6f);
   popup.currencyRewardContainer = reward;
   popup.currencyIconPrefab = RewardIconTemplate();
@@ -98,10 +101,12 @@ void BuildLevelUp(SceneObject& root, LevelUpPopup& popup) {
   Sunburst(view, "Rays", kAmber.WithAlpha(0.7f)).Centered({1400, 1400}, kMedalPlace);
   Glow(view, "Glow", kAmber.WithAlpha(0.6f)).Centered({800, 800}, kMedalPlace);
   Label(view, "Title", "Level Up!", kDisplay.Sized(130)).Centered({900, 180}, {0, 560});
-  popup.newLevelNumber = LevelMedal(Panel(view, "Medal", Glossy(kAmber, 1000)).Centered({340, 340}, kMedalPlace), 190);
+  popup.newLevelNumber =
+      LevelMedal(Panel(view, "Medal", Glossy(kAmber, 1000)).Centered({340, 340}, kMedalPlace), 190);
   BuildPrizes(view, popup);
 
-  const auto next = TextButton(view, "Continue", "Continue", kGreen).Centered(kButtonSize, {0, -590}).Hidden();
+  const auto next =
+      TextButton(view, "Continue", "Continue", kGreen).Centered(kButtonSize, {0, -590}).Hidden();
   next.OnClick(PlayMenuClick);
   Motion::PopIn(next.OnClick(popup, [&popup] { popup.SetAnimationTrigger("hide"); }));
 }

@@ -2,8 +2,9 @@
 
 #include "content/audio/sound_setup.h"
 #include "content/menus/base/base_page.h"
+#include "content/menus/fight/fight_page.h"
 #include "content/menus/gear/gear_page.h"
-#include "content/menus/settings/hamburger_menu.h"
+#include "content/menus/shell/level_up_popup.h"
 #include "content/menus/shell/menu_bars.h"
 #include "foundation/data/text_asset_file.h"
 #include "menus/gifts/interaction_gift_loader.h"
@@ -83,7 +84,7 @@ void BuildScene(Scene& scene) {
   menu.gearMenu = BuildGearPage(Group(pages, "Gear"));
   menu.gearMenu->mainButton = tabs.gear;
 
-  HamburgerMenuButton(Group(pages, "Fight")).At(Anchor::kTopRight, {-kMargin, -kGap}, Vec2(kTapSize));
+  menu.fightMenu = BuildFightPage(Group(pages, "Fight"));
 
   menu.baseMenu = BuildBasePage(Group(pages, "Base"));
   menu.baseMenu->mainButton = tabs.base;
@@ -91,6 +92,12 @@ void BuildScene(Scene& scene) {
 
 }  // namespace
 
-void RegisterMenuScene() { Scenes::Register("MainMenu", BuildScene); }
+void RegisterMenuScene() {
+  Scenes::Register("MainMenu", BuildScene);
+  RegisterStageCard();
+  RegisterStagePopups();
+  RegisterDeveloperPopup();
+  RegisterLevelUpPopup();
+}
 
 }  // namespace Content
