@@ -169,7 +169,7 @@ EnemyModel Scorcher(const Livery& livery) {
     b.Cone(0.28f, 0, 0.42f, kFlame, {.at = {0, 1.5f, 0.03f}}, 5);
     for (const float x : {-0.15f, 0.0f, 0.15f}) Decal(b, {0.1f, 0.32f}, kFlame, {.at = {x, 0.92f, 0.475f}});
     b.MirrorX([&] {
-      b.Cylinder(0.19f, 0.62f, livery.trim, {.at = {0.58f, 0.9f, -0.14f}}, 6);
+      b.Cylinder(0.19f, 0.62f, Color::Hex(0xd9412b), {.at = {0.58f, 0.9f, -0.14f}}, 6);
       b.Cone(0.08f, 0.12f, 0.6f, kDark, {.at = {0.3f, 1.42f, -0.36f}, .turn = {-10, 0, -10}}, 5);
     });
   });

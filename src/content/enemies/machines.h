@@ -7,9 +7,9 @@
 
 namespace Content::Machines {
 
-inline constexpr Color kFrame = Color::Hex(0x33364a);
+inline constexpr Color kFrame = Color::Hex(0x474b63);
 inline constexpr Color kMetal = Color::Hex(0x9ba3b8);
-inline constexpr Color kDark = Color::Hex(0x1b1b28);
+inline constexpr Color kDark = Color::Hex(0x272838);
 inline constexpr Surface kEye = Glowing(Color::Hex(0xff4a3a));
 
 // On two legs.

@@ -13,13 +13,9 @@ struct Pin {
   float height;
 };
 
-constexpr Pin kNearPin{2.3f, 0.1f};
-constexpr Pin kFarPin{MapLayout::kSpawnZ, 0.83f};
+constexpr Pin kNearPin{2.2f, 0.1f};
 constexpr float kNarrowestAspect = 9.0f / 20;
 constexpr float kShakeSeconds = 0.3f;
-
-// A narrower window looks down more steeply, which moves the camera back far enough to keep the wall in view.
-float PitchFor(float aspect) { return Lerp(50.5f, 41.0f, InverseLerp(kNarrowestAspect, 9.0f / 16, aspect)); }
 
 class LaneFraming final : public Component {
  public:
@@ -30,19 +26,24 @@ class LaneFraming final : public Component {
 
   void OnLateFrame() override {
     if (std::exchange(aspect_, camera_->aspect()) == camera_->aspect()) return;
-    const float pitch = PitchFor(aspect_);
+    // A narrow window looks down more steeply and shows more of the distance. Both move the camera back,
+    // which keeps the ends of the wall in view.
+    const float narrowness = InverseLerp(9.0f / 16, kNarrowestAspect, aspect_);
+    const float pitch = Lerp(44.5f, 53.0f, narrowness);
+    const Pin farPin{MapLayout::kSpawnZ, Lerp(0.82f, 0.795f, narrowness)};
+
     // How far ahead of the camera a pin lies, for each unit of the camera's height.
     const auto reach = [&](Pin pin) {
       const float aboveCentre =
           std::atan((2 * pin.height - 1) * std::tan(camera_->fieldOfView / 2 * kDegreesToRadians));
       return 1 / std::tan(pitch * kDegreesToRadians - aboveCentre);
     };
-    const float height = (kNearPin.z - kFarPin.z) / (reach(kFarPin) - reach(kNearPin));
+    const float height = (kNearPin.z - farPin.z) / (reach(farPin) - reach(kNearPin));
     const Vec3 eye{0, height, kNearPin.z + height * reach(kNearPin)};
     object().SetLocalPosition(eye);
     object().SetLocalEulerAngles({pitch, 180, 0});
 
-    const float toSpawnLine = Distance(eye, {0, 0, kFarPin.z});
+    const float toSpawnLine = Distance(eye, {0, 0, farPin.z});
     camera_->lighting.hazeStart = toSpawnLine - 7;
     camera_->lighting.hazeEnd = toSpawnLine + 15;
   }

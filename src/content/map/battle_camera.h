@@ -10,7 +10,7 @@ namespace Content {
 inline constexpr Lighting kDusk{.keyDirection = {-0.72f, -0.5f, -0.48f},
                                 .keyColor = {0.98f, 0.76f, 0.46f},
                                 .skyColor = {0.5f, 0.52f, 0.68f},
-                                .groundColor = {0.36f, 0.31f, 0.42f},
+                                .groundColor = {0.4f, 0.38f, 0.58f},
                                 .hazeColor = Color::Hex(0xc9707a, 0.9f)};
 
 // Whatever the window's shape, it shows the lane from the wall to the spawn line, clear of the heads-up

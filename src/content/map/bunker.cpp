@@ -23,6 +23,8 @@ void Roof(MeshBuilder& b) {
   // Lower than the wall, whose foot it is: this is what is left when that falls.
   b.Box({2 * kWallHalfWidth, kRoofHeight - 0.1f, kBackZ - kWallFront - 0.1f}, kIron,
         {.at = {0, kRoofHeight / 2 - 0.1f, (kBackZ + kWallFront) / 2 + 0.05f}});
+  b.Quad({2 * kWallHalfWidth, kBackZ - kWallBack}, kIron,
+         {.at = {0, kRoofHeight - 0.04f, (kBackZ + kWallBack) / 2}});
   for (int row = 0; row < 5; ++row) {
     for (int column = 0; column < 8; ++column) {
       const Vec2 at = (Vec2(column, row) + 0.5f) * kPlate + Vec2(-kWallHalfWidth, kWallBack);
@@ -46,10 +48,10 @@ void Stores(MeshBuilder& b) {
   const auto crate = [&](Color color, const Placement& placement) {
     b.Group(placement, [&] { b.Box({0.62f, 0.36f, 0.42f}, color).Box({0.14f, 0.38f, 0.44f}, kAmber); });
   };
-  crate(Color::Hex(0x5d7a4a), {.at = {2.3f, 0.18f, 2.3f}, .turn = {0, 12, 0}});
-  crate(Color::Hex(0x6c8a55), {.at = {2.95f, 0.18f, 2.65f}, .turn = {0, -20, 0}});
-  crate(kPaint, {.at = {-4.3f, 0.18f, 2.5f}, .turn = {0, 80, 0}});
-  b.Group({.at = {-2.5f, 0.1f, 2.5f}}, [&] {
+  crate(Color::Hex(0x5d7a4a), {.at = {2.5f, 0.18f, 2.45f}, .turn = {0, 12, 0}});
+  crate(Color::Hex(0x6c8a55), {.at = {3.15f, 0.18f, 2.8f}, .turn = {0, -20, 0}});
+  crate(kPaint, {.at = {-4.4f, 0.18f, 2.7f}, .turn = {0, 80, 0}});
+  b.Group({.at = {-2.6f, 0.1f, 2.7f}}, [&] {
     b.Box({1, 0.2f, 0.6f}, kConcrete.Shaded(0.8f));
     for (const float z : {-0.16f, 0.0f, 0.16f}) b.Quad({0.8f, 0.08f}, kIron, {.at = {0, 0.105f, z}});
   });

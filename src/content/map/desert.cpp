@@ -12,14 +12,14 @@ namespace {
 constexpr Color kLaneSand = Color::Hex(0xd6a274);
 constexpr Color kVergeSand = Color::Hex(0xbd7f58);
 constexpr Color kRut = Color::Hex(0xbb8860);
-constexpr Color kScorch = Color::Hex(0x87604f);
+constexpr Color kScorch = Color::Hex(0x80594c);
 constexpr Surface kShade = Glowing(Color::Hex(0x80566a));
 
 // The ground lies just below 0, and what is drawn on it just above, in this order.
 constexpr float kMarkHeight = 0.005f;
 constexpr float kShadeHeight = 0.03f;
 
-constexpr Vec3 kTruck{-5.75f, 0, -9.2f};
+constexpr Vec3 kTruck{-5.5f, 0, -8.6f};
 constexpr Vec3 kLeftBeacon{5.3f, 0, -22.6f};
 
 // Facets, which grow coarser away from the lane: only an unusually wide window sees that far.
@@ -65,8 +65,12 @@ void Tracks(MeshBuilder& b, float centre, float sway, float phase, float endZ) {
 
 void Crater(MeshBuilder& b, Vec3 at, float radius) {
   b.Group({.at = at + kUp * (2 * kMarkHeight), .turn = {0, at.z * 40, 0}}, [&] {
-    b.Ring(0, 0.62f * radius, kScorch, kRut.Shaded(0.92f), {}, 7);
-    b.Torus(0.72f * radius, 0.55f * radius, kLaneSand, {.scale = {1, 0.3f, 1}}, 7);
+    b.Ring(0, 0.7f * radius, kScorch, kScorch.Shaded(1.2f), {}, 9);
+    b.Ring(0.7f * radius, 1.5f * radius, kRut, kLaneSand, {}, 9);
+    for (int i = 0; i < 7; ++i) {
+      const Vec3 rim = AngleAxis(static_cast<float>(i * 49 + i * i), kUp) * kForward * (0.78f * radius);
+      b.Rock(0.2f * radius, i, kRut, {.at = rim, .scale = {1.2f, 0.6f, 1.2f}});
+    }
   });
 }
 
@@ -83,15 +87,15 @@ void Cliffs(MeshBuilder& b) {
     float x, z, radius, height;
   };
   // Those on the sun's side are lower near the lane, or their shadows would fill it.
-  constexpr Butte kButtes[] = {{8.6f, -3.5f, 2.7f, 2.2f},
-                               {9.2f, -9.5f, 3, 2.5f},
-                               {8.9f, -16.6f, 2.6f, 2.1f},
-                               {10.2f, -21.5f, 3.2f, 3.2f},
+  constexpr Butte kButtes[] = {{8.1f, -3.9f, 2.7f, 2.2f},
+                               {8.6f, -9.5f, 3, 2.5f},
+                               {8.4f, -17, 2.6f, 2.1f},
+                               {9.5f, -21.5f, 3.2f, 3.2f},
                                {7.6f, -28, 3.6f, 3.6f},
-                               {-8.5f, -4.2f, 2.7f, 3},
-                               {-9.3f, -12.2f, 3, 3.8f},
-                               {-8.7f, -17.6f, 2.5f, 2.6f},
-                               {-10.2f, -22.5f, 3.4f, 4.4f},
+                               {-7.9f, -4.4f, 2.7f, 3},
+                               {-8.6f, -12.6f, 3, 3.8f},
+                               {-8.1f, -17.6f, 2.5f, 2.6f},
+                               {-9.6f, -22.5f, 3.4f, 4.4f},
                                {-7, -28.5f, 3.5f, 3.4f},
                                {3.4f, -35, 3, 3},
                                {-3.6f, -36.5f, 3.2f, 4},
@@ -119,7 +123,7 @@ void Wreckage(MeshBuilder& b) {
     Placement placement;
   } props[] = {
       {Props::WreckedTruck, {.at = kTruck, .turn = {0, 14, 0}}},
-      {Props::FallenGiant, {.at = {5.95f, 0, -13.6f}, .turn = {0, -18, 0}}},
+      {Props::FallenGiant, {.at = {5.75f, 0, -13.8f}, .turn = {0, -18, 0}}},
       {Props::Barrels, {.at = {5.15f, 0, -6.6f}}},
       {Props::Barrels, {.at = {-6, 0, -20}, .turn = {0, 130, 0}}},
       {Props::Pylon, {.at = {-5.5f, 0, -15}, .turn = {0, 20, 0}}},

@@ -155,8 +155,16 @@ void AddFire(SceneObject& object, Vec3 at) {
   using namespace Particles;
   SceneObject& fire = object.AddChild("Fire");
   fire.SetLocalPosition(at);
-  AddParticles(fire, {Continuous(Smoke(EffectColors::kSoot.WithAlpha(0.6f), 0, 0.8f, 2.4f), 3),
-                      Continuous(Fireball(EffectColors::kExplosive, 0, 0.55f), 14)});
+  using namespace EffectColors;
+  ParticleEffect flames = Continuous(Fireball(kExplosive, 0, 0.7f), 18);
+  flames.shape = ParticleEffect::Shape::Fountain;
+  flames.angle = 8;
+  flames.drag = 1;
+  flames.speed = {0.8f, 1.6f};
+  flames.color = {
+      {0, Hot(kBallistic, 0.5f)}, {0.35f, kBallistic}, {0.7f, kExplosive}, {1, kExplosive.WithAlpha(0)}};
+  flames.sizeOverLife = {{0, 0.7f}, {0.25f, 1}, {1, 0.25f}};
+  AddParticles(fire, {Continuous(Smoke(kSoot.WithAlpha(0.6f), 0, 0.8f, 1.8f), 3), flames});
 }
 
 }  // namespace Content::Props

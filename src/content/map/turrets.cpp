@@ -11,9 +11,9 @@ namespace {
 
 using namespace OutpostColors;
 
-constexpr float kRowZ = 0.95f;
-constexpr float kTurretXs[] = {-3.7f, -1.65f, 1.65f, 3.7f};
-constexpr float kGunHeight = 0.72f;
+constexpr float kRowZ = 1.3f;
+constexpr float kTurretXs[] = {-3.73f, -1.55f, 1.55f, 3.73f};
+constexpr float kGunHeight = 0.6f;
 constexpr float kTurnRate = 18;  // the share of the way to its aim that a turret turns in a second
 
 class TurretRow final : public Component {
@@ -58,8 +58,8 @@ class TurretRow final : public Component {
 
 void Mounts(MeshBuilder& b) {
   for (const float x : kTurretXs) {
-    b.Cone(0.62f, 0.5f, 0.2f, kConcrete, {.at = {x, 0.08f, 0}});
-    b.Cone(0.36f, 0.28f, 0.4f, kIron, {.at = {x, 0.36f, 0}});
+    b.Cone(0.58f, 0.48f, 0.2f, kDeck.Shaded(1.3f), {.at = {x, 0.08f, 0}});
+    b.Cone(0.36f, 0.28f, 0.3f, kIron, {.at = {x, 0.32f, 0}});
   }
 }
 
@@ -99,6 +99,7 @@ void BuildTurrets(SceneObject& object) {
     SceneObject& head = object.AddChild("Turret");
     head.SetLocalPosition({x, kGunHeight, 0});
     head.SetLocalRotation(LookRotation(-kForward));
+    head.SetLocalScale(0.88f);
     AddPart(head, "Gun", gun);
     SceneObject& muzzle = head.AddChild("Muzzle");
     muzzle.SetLocalPosition({0, 0.04f, 1.3f});

@@ -8,8 +8,8 @@ namespace {
 
 constexpr Color kArmour = Color::Hex(0x3f74d8);
 constexpr Color kPlate = Color::Hex(0xdfe6f2);
-constexpr Color kSuit = Color::Hex(0x2a3350);
-constexpr Color kGunmetal = Color::Hex(0x4a5268);
+constexpr Color kSuit = Color::Hex(0x39446a);
+constexpr Color kGunmetal = Color::Hex(0x596380);
 constexpr Color kAmber = Color::Hex(0xffb52e);
 constexpr Color kCape = Color::Hex(0xe0862a);
 constexpr Surface kVisor = Glowing(Color::Hex(0x8ff0ff));
@@ -149,8 +149,8 @@ AnimationClip CommanderClips::Salute() {
       .Pose(kTorso, Channel::TurnX, Gesture(kSeconds, -6))
       .Pose(kHead, Channel::TurnX, Gesture(kSeconds, -7))
       .Pose(kCloak, Channel::TurnX, Gesture(kSeconds, 18))
-      .Pose(kFreeArm, Channel::TurnX, Gesture(kSeconds, -128))
-      .Pose(kFreeArm, Channel::TurnY, Gesture(kSeconds, 22));
+      .Pose(kFreeArm, Channel::TurnX, Gesture(kSeconds, -138))
+      .Pose(kFreeArm, Channel::TurnY, Gesture(kSeconds, 8));
 }
 
 AnimationClip CommanderClips::Run(float seconds) {
@@ -188,7 +188,7 @@ CommanderPreview AddCommanderPreview(SceneObject& parent) {
   figure.SetLocalEulerAngles({0, 180, 0});
   AddCommanderModel(figure);
   auto& animator = figure.Add<Animator>(Resources::Cached("Commander/Preview", PreviewGraph), TimeBase::Real);
-  return {AddPreviewCamera(studio, 9, 0.1f), figure, animator};
+  return {AddPreviewCamera(studio, 9, 0.15f), figure, animator};
 }
 
 }  // namespace Content
