@@ -26,8 +26,8 @@ void LoginScreen::OnLoginMenuButtonPressed() {
 }
 
 void LoginScreen::OnLoginAttempted(std::string_view loginMethod) {
-  constexpr std::string_view kMethods[] = {kGameCenter, kGooglePlayServices, kCloudAccount, kSocialNetwork,
-                                           kGuest};
+  constexpr std::string_view kMethods[] = {kMethodGC, kMethodGPS, kMethodCloud, kMethodSocial,
+                                           kMethodGuest};
 
   loginProgress->SetActive(true);
   if (std::ranges::count(kMethods, loginMethod) == 0) Log::Warning("LoginMethod not set correctly");

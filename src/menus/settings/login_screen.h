@@ -10,11 +10,11 @@
 
 class LoginScreen final : public Component {
  public:
-  static constexpr std::string_view kGameCenter = "GameCenter";
-  static constexpr std::string_view kGooglePlayServices = "GooglePlayServices";
-  static constexpr std::string_view kCloudAccount = "CloudAccount";
-  static constexpr std::string_view kSocialNetwork = "SocialNetwork";
-  static constexpr std::string_view kGuest = "Guest";
+  static constexpr std::string_view kMethodGC = "GameCenter";
+  static constexpr std::string_view kMethodGPS = "GooglePlayServices";
+  static constexpr std::string_view kMethodCloud = "CloudAccount";
+  static constexpr std::string_view kMethodSocial = "SocialNetwork";
+  static constexpr std::string_view kMethodGuest = "Guest";
 
   void DoAutoLogin();
   void AbortAutoLogin() { GotoLoginPrompt(); }

@@ -63,7 +63,7 @@ void BuildWeaponCard(SceneObject& root) {
   card.progressText = Label(bar.track, "Count", "", kSmall.Sized(30));
 
   const auto ready = Panel(content, "Ready", Outline(kGreen, 6, kRadius)).Hidden();
-  Picture(ready, "Arrow", "Icons/Ui/ArrowUp").At(Anchor::kBottomRight, {-16, 76}, {68, 68}).Tinted(kGreen);
+  Picture(ready, "Arrow", "Icons/Ui/ArrowUp").At(Anchor::kBottomRight, {-16, 76}, {68, 68});
 
   BuildLock(card, content);
   card.nameText = Label(content, "Name").Top(56, 14, 12);
@@ -73,7 +73,7 @@ void BuildWeaponCard(SceneObject& root) {
 void BuildResearchBench(ArmoryMenu& menu, SceneObject& tab) {
   const auto bench = Panel(tab, "Bench", Window()).Bottom(kBenchHeight, kMargin, kMargin).BlockTaps();
   Picture(bench, "Icon", "Icons/Ui/Research").At(Anchor::kLeft, {24, 0}, {130, 130});
-  Label(bench, "Hint", "Raise one of your weakest weapons by a level.", kBody.Sized(32))
+  Label(bench, "Hint", "Raises one of your weakest weapons.", kBody.Sized(32))
       .Fill({170, 520, kGap, kGap})
       .Aligned(Anchor::kLeft);
 

@@ -54,8 +54,8 @@ void BuildStatRow(SceneObject& root) {
   Panel(root, "Back", Flat(kNight, 14)).Fill(Insets::Sides(4, 3));
   const TextStyle style = kLabel.Sized(30);
   row.statText = Label(root, "Name", "", style.In(kTextDim)).Left(210, kGap).Aligned(Anchor::kLeft);
-  row.valueText = Label(root, "Value", "", style).Right(120, 122).Aligned(Anchor::kRight);
-  row.nextValueText = Label(root, "Gain", "", style).Right(100, 10).Aligned(Anchor::kLeft);
+  row.valueText = Label(root, "Value", "", style).Right(150, 142).Aligned(Anchor::kRight);
+  row.nextValueText = Label(root, "Gain", "", style).Right(126, 6).Aligned(Anchor::kLeft);
 }
 
 void BuildMilestoneRow(SceneObject& root) {
@@ -70,7 +70,7 @@ void BuildMilestoneRow(SceneObject& root) {
   row.description = text;
   row.clickableText = text.Add<ClickableText>();
 
-  Picture(root, "Reached", "Icons/Ui/Check").At(Anchor::kRight, {-24, 0}, {56, 56}).Tinted(kGreen);
+  Picture(root, "Reached", "Icons/Ui/Check").At(Anchor::kRight, {-24, 0}, {56, 56});
   const auto locked = Panel(root, "Locked", Flat(kInk.WithAlpha(0.45f), kRadius));
   Picture(Panel(locked, "Lock", Flat(kNight, 100)).Around(Anchor::kRight, {-52, 0}, {76, 76}), "Icon",
           "Icons/Ui/Lock")

@@ -57,7 +57,7 @@ void BuildGiftEntry(SceneObject& root) {
 
   const auto claimed = Panel(root, "Claimed", Flat(kInk.WithAlpha(0.5f), kRadius)).Hidden();
   const auto stamp = Panel(claimed, "Stamp", Well()).At(Anchor::kRight, {-28, 0}, kActionSize);
-  gift.CheckMark = Picture(stamp, "Check", "Icons/Ui/Check").Fill(14).Tinted(kGreen);
+  gift.CheckMark = Picture(stamp, "Check", "Icons/Ui/Check").Fill(14);
   button->disabledState = claimed;
 }
 

@@ -17,11 +17,11 @@ void AddPrompt(LoginScreen& screen, SceneObject& deck) {
         .Centered(kEntrySize)
         .OnClick(screen, [&screen, method] { screen.OnLoginAttempted(method); });
   };
-  screen.loginMethod_GC = addEntry(LoginScreen::kGameCenter, "Game Center", kBlue);
-  screen.loginMethod_GPS = addEntry(LoginScreen::kGooglePlayServices, "Google Play Services", kBlue);
-  screen.loginMethod_Cloud = addEntry(LoginScreen::kCloudAccount, "Cloud account", kBlue);
-  screen.loginMethod_Social = addEntry(LoginScreen::kSocialNetwork, "Social network", kBlue);
-  screen.loginBtn_Guest = addEntry(LoginScreen::kGuest, "Play as guest", kAmber);
+  screen.loginMethod_GC = addEntry(LoginScreen::kMethodGC, "Device account", kBlue);
+  screen.loginMethod_GPS = addEntry(LoginScreen::kMethodGPS, "Store account", kBlue);
+  screen.loginMethod_Cloud = addEntry(LoginScreen::kMethodCloud, "Cloud account", kBlue);
+  screen.loginMethod_Social = addEntry(LoginScreen::kMethodSocial, "Social network", kBlue);
+  screen.loginBtn_Guest = addEntry(LoginScreen::kMethodGuest, "Play as guest", kAmber);
 }
 
 // A view with a picture above a line of text, which it gives.
