@@ -23,8 +23,12 @@ constexpr const char* kRockets = "Weapon.RocketLauncher";
 class ArmoryTest : public GameTest {
  protected:
   static PlayerWallet& Wallet() { return *PlayerProfile::instance().wallet; }
-  static int& LevelOf(std::string_view id) { return PlayerProfile::instance().inventory->GetWeaponByID(id)->level; }
-  static const LibraryWeapon& Cannon() { return *ItemLibrary::instance().GetLibraryItem<LibraryWeapon>(kCannon); }
+  static int& LevelOf(std::string_view id) {
+    return PlayerProfile::instance().inventory->GetWeaponByID(id)->level;
+  }
+  static const LibraryWeapon& Cannon() {
+    return *ItemLibrary::instance().GetLibraryItem<LibraryWeapon>(kCannon);
+  }
 
   static void Hold(int amount, CurrencyTypes type, std::string_view subType = {}) {
     Wallet().Spend(Wallet().GetAmount(type, subType), type, subType);
@@ -88,7 +92,8 @@ TEST_F(ArmoryTest, AnUpgradeThroughAMilestoneIsPaidSavedAndFeltInBattle) {
   driver.Tap(Vec2(line.max.x - 10, line.center().y));
   driver.Wait(0.3f);
   Look("milestone-card");
-  EXPECT_TRUE(driver.Sees(IngameUpgradeManager::instance().GetWeaponUpgrade("AutoCannon.HotLoads")->description));
+  EXPECT_TRUE(
+      driver.Sees(IngameUpgradeManager::instance().GetWeaponUpgrade("AutoCannon.HotLoads")->description));
   driver.Back();
   driver.Back();
   driver.Wait(0.3f);
@@ -153,8 +158,8 @@ TEST_F(ArmoryTest, StatRowsScaleOnlyDamageAndGrowToThreeLines) {
   };
   const int attack = PlayerProfile::instance().inventory->GetTotalAttackPower();
   ASSERT_NE(attack, 100);
-  EXPECT_THAT(add("DOT", 200.0f, 100.0f),
-              ElementsAre("DOT", fmt::format("{}.0", 2 * attack), fmt::format("<color=green>+{}.0</color>", attack)));
+  EXPECT_THAT(add("DOT", 200.0f, 100.0f), ElementsAre("DOT", fmt::format("{}.0", 2 * attack),
+                                                      fmt::format("<color=green>+{}.0</color>", attack)));
   EXPECT_THAT(add("fire_rate", 1.25f, 0.0005f), ElementsAre("fire rate", "1.25", ""));
   EXPECT_THAT(add("CD", 3.0f, -2.0f), ElementsAre("CD", "3.0", "<color=green>-2.0</color>"));
   EXPECT_THAT(add("Pierce", 3, 1), ElementsAre("Pierce", "3", "<color=green>+1</color>"));

@@ -1,4 +1,6 @@
 // What lies behind the hamburger button, played by taps, and the login screen.
+#include "services/settings.h"
+
 #include "app/game_test.h"
 #include "app/saved_profiles.h"
 #include "content/menus/settings/login_view.h"
@@ -8,7 +10,6 @@
 #include "menus/gifts/interaction_gift_loader.h"
 #include "menus/settings/hamburger_popup.h"
 #include "menus/settings/settings_popup.h"
-#include "services/settings.h"
 #include "services/stand_ins/stand_ins.h"
 
 namespace {
@@ -67,17 +68,19 @@ TEST_F(HamburgerTest, TheLinksOpenAndTheSupportMailIsEncoded) {
   for (const char* link : {"Follow us", "Community", "Privacy", "Support"}) Press(link);
 
   using namespace ServiceSettings;
-  EXPECT_THAT(opened, ElementsAre(kSocialPageLink, kCommunityChatLink, kPrivacyPageLink,
-                                  std::string("mailto:") + kSupportMailAddress +
-                                      "?subject=Bulwark%20Frontier%20Support%3A%20Please%20write%20subject%20here"
-                                      "&body=%0A%0A%0A%0APlatform%3A%20Pocket%20%26%20Co%0AGame%20version%3A%201.2"));
+  EXPECT_THAT(opened,
+              ElementsAre(kSocialPageLink, kCommunityChatLink, kPrivacyPageLink,
+                          std::string("mailto:") + kSupportMailAddress +
+                              "?subject=Bulwark%20Frontier%20Support%3A%20Please%20write%20subject%20here"
+                              "&body=%0A%0A%0A%0APlatform%3A%20Pocket%20%26%20Co%0AGame%20version%3A%201.2"));
 }
 
 TEST_F(HamburgerTest, TheLanguageWrapsAndIsForgottenAndConsentIsOfferedOnlyWhereItApplies) {
   BootTo("Settings");
   EXPECT_TRUE(driver.Sees("Manage ad consent"));
   SceneObject& picker = *The<SettingsPopup>().languageIconDeck->object().parent();
-  for (const auto& [arrow, shown] : {std::pair("Previous", "Русский"), {"Next", "English"}, {"Next", "Русский"}}) {
+  for (const auto& [arrow, shown] :
+       {std::pair("Previous", "Русский"), {"Next", "English"}, {"Next", "Русский"}}) {
     Press(*picker.Find(arrow));
     EXPECT_TRUE(driver.Sees(shown));
   }
@@ -92,7 +95,8 @@ TEST_F(HamburgerTest, TheLanguageWrapsAndIsForgottenAndConsentIsOfferedOnlyWhere
 TEST_F(HamburgerTest, AGiftPaysOnce) {
   const int before = Held(CurrencyTypes::PLATINUM);
   BootTo("Gifts");
-  const InteractionGiftLoader::Gift gift = InteractionGiftLoader::GetInterActionGifts()->interactionGifts.at(0);
+  const InteractionGiftLoader::Gift gift =
+      InteractionGiftLoader::GetInterActionGifts()->interactionGifts.at(0);
   const Vec2 entry = The<InteractionGift>().object().position();
   Press(entry);
   Press(entry);
@@ -126,7 +130,8 @@ TEST_F(HamburgerTest, TheLoginScreenWaitsForItsProvidersAnswer) {
   Boot();
   SceneObject& root = SceneObject::Create("Login");
   root.SetActive(false);
-  LoginScreen& screen = Content::BuildLoginScreen(Content::ScreenCanvas(root, Content::Theme::kPopupOrder).object().AddChild("Screen"));
+  LoginScreen& screen = Content::BuildLoginScreen(
+      Content::ScreenCanvas(root, Content::Theme::kPopupOrder).object().AddChild("Screen"));
   root.SetActive(true);
   driver.Step();
 

@@ -26,8 +26,7 @@ void LoginScreen::OnLoginMenuButtonPressed() {
 }
 
 void LoginScreen::OnLoginAttempted(std::string_view loginMethod) {
-  constexpr std::string_view kMethods[] = {kMethodGC, kMethodGPS, kMethodCloud, kMethodSocial,
-                                           kMethodGuest};
+  constexpr std::string_view kMethods[] = {kMethodGC, kMethodGPS, kMethodCloud, kMethodSocial, kMethodGuest};
 
   loginProgress->SetActive(true);
   if (std::ranges::count(kMethods, loginMethod) == 0) Log::Warning("LoginMethod not set correctly");

@@ -1,4 +1,5 @@
 // The popup of an owned weapon, and that of a card which one of its milestones links to.
+#include "content/hud/hud_parts.h"
 #include "content/menus/base/base_parts.h"
 #include "content/menus/popups.h"
 #include "content/menus/reward_icons.h"
@@ -156,7 +157,7 @@ void BuildUpgradeCardPopup(SceneObject& root, Ostrel::UpgradeCardPopup& popup) {
   const PopupFrame frame = FramedPopup(root, "", {760, 760});
   frame.OnClose(popup, [&popup] { popup.OnClickClose(); });
   popup.titleText = frame.title;
-  popup.iconBucket = WeaponSprites();
+  popup.iconBucket = CardIcons();
 
   const auto tile = Panel(frame.body, "Tile", TintedCard(kViolet)).At(Anchor::kTop, {0, -12}, {260, 260});
   popup.icon = Picture(tile, "Icon").Fill(kMargin);

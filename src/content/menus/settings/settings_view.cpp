@@ -24,7 +24,7 @@ void AddSwitches(SettingsPopup& popup, SceneObject& body) {
   };
   popup.musicToggleButton = addSwitch("Music", "Icons/Ui/Music", &SettingsPopup::OnClickToggleMusic);
   popup.sfxToggleButton = addSwitch("Sound", "Icons/Ui/Sound", &SettingsPopup::OnClickToggleSFX);
-  popup.hapticToggleButton = addSwitch("Haptics", "Icons/Effects/Stun", &SettingsPopup::OnClickToggleHaptics);
+  popup.hapticToggleButton = addSwitch("Haptics", "Icons/Ui/Haptics", &SettingsPopup::OnClickToggleHaptics);
 }
 
 void AddLanguagePicker(SettingsPopup& popup, SceneObject& body) {
