@@ -23,7 +23,7 @@ void AddSoldier(GearMenu& menu, SceneObject& outfit) {
   Glow(outfit, "Light", kBlue.WithAlpha(0.55f)).Centered({760, 760}, {0, -10});
   const CommanderPreview preview = AddCommanderPreview(outfit);
   menu.ui3dCamera = preview.camera;
-  menu.soldierImg = Child<RawImage>(outfit, "CommanderRender").Centered({520, 520}, {0, -14});
+  menu.soldierImg = Child<RawImage>(outfit, "Soldier").Centered({520, 520}, {0, -14});
 }
 
 // Three pieces on either side, from the head down.

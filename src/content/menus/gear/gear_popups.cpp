@@ -135,10 +135,9 @@ void AddStarButtons(StarInfoPopup& popup, SceneObject& window) {
 
 void BuildStarInfo(SceneObject& root, StarInfoPopup& popup) {
   const auto close = Clicking(popup, &StarInfoPopup::OnClickClose);
-  const Node blocker = ContentBlocker(popup);
-  Motion::FadeIn(Solid(blocker, "Shade", kScrim.WithAlpha(0.4f)));
-  popup.customContentBlocker = blocker;
-  popup.clickBlocker = Scrim(root).OnClick(popup, close);
+  Motion::FadeIn(Solid(root, "Shade", kScrim.WithAlpha(0.4f)));
+  popup.customContentBlocker = ContentBlocker(popup);
+  popup.clickBlocker = Widget(Group(root, "ClickBlocker").BlockTaps().Add<Button>()).OnClick(popup, close);
 
   // The popup keeps its drawer below the top of a room that has its pivot on the floor.
   const Node room = Group(root, "Room").At(Anchor::kBottom, {}, {});
@@ -152,15 +151,17 @@ void BuildStarInfo(SceneObject& root, StarInfoPopup& popup) {
   const auto window = Panel(box, "Window", Window()).BlockTaps();
   const auto well = Panel(window, "Well", Well()).At(Anchor::kTopLeft, {kMargin, -kMargin}, {184, 184});
   popup.starDeck = RankDeck(well, "Star").Fill(14);
-  const Node words = Group(window, "Words").Fill({240, kMargin, 24, 166});
-  popup.title = Label(words, "Title", "", kHeading).Top(70).Aligned(Anchor::kLeft);
-  popup.text = Label(words, "Text", "", kBody).Fill({.top = 76}).Aligned(Anchor::kTopLeft);
+  const Node words = Group(window, "Words").Fill({232, kMargin, 24, 160});
+  // The darker ranks' colours are hard to read on navy.
+  const auto plate = Panel(words, "Plate", Flat(kInk, 20)).Top(72, 8);
+  popup.title = Label(plate, "Title", "", kHeading).Fill(Insets::Sides(kGap, 0)).Aligned(Anchor::kLeft);
+  popup.text = Label(words, "Text", "", kBody).Fill({.left = kGap, .top = 96}).Aligned(Anchor::kTopLeft);
   AddStarButtons(popup, window);
 }
 
 void BuildEffectLine(SceneObject& root) {
   NodeOf(root).Top(96).Add<Shape>(Flat(kNavy, 20));
-  Picture(root, "Star", StarArt(6)).At(Anchor::kLeft, {kGap, 0}, {52, 52});
+  Picture(root, "Star", CurrencyArt(CurrencyTypes::STARS)).At(Anchor::kLeft, {kGap, 0}, {52, 52});
   Label(root, "Text", "", kBody.Sized(34)).Fill({92, kGap, 4, 4}).Aligned(Anchor::kLeft);
 }
 
