@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/game_test.h"
+#include "app/next_battle.h"
 #include "app/saved_profiles.h"
 #include "menus/gear/gear_menu.h"
 #include "menus/gear/gear_states.h"

@@ -26,6 +26,7 @@ class GearStarsTest : public GearScreensTest {
     Profile().Save();
     OpenGear();
   }
+  void OpenSummary() { Tap(*Menu().object().Find("Outfit/Loadout/Summary")); }
   static StarInfoPopup& StarPopup() { return The<StarInfoPopup>(); }
   static SceneObject& Sacrifices() { return *The<QuickCombinePopup>().sacrificalStarsContainer; }
 };
@@ -75,17 +76,21 @@ TEST_F(GearStarsTest, AStarIsEquippedInTheActiveLoadoutOnlyAndCanBeTakenOff) {
   EXPECT_GT(armed, bare);
   EXPECT_TRUE(driver.Sees(fmt::format("ATK:{}", armed)));
 
+  Boot();
+  EXPECT_EQ(CannonInNextBattle(driver).attackPower, armed);
+
   OpenGear();
-  Tap(*Menu().object().Find("Outfit/Loadout/Summary"));
+  OpenSummary();
   EXPECT_TRUE(driver.Sees(effect));
   Back();
   Tap("Loadout 1");
   Tap("Loadout 3");
   EXPECT_TRUE(driver.Sees(fmt::format("ATK:{}", bare)));
+  EXPECT_EQ(CannonInNextBattle(driver).attackPower, bare);
 
   OpenGear();
   EXPECT_FALSE(Star("Attack5").inventoryItem->isNew);
-  Tap(*Menu().object().Find("Outfit/Loadout/Summary"));
+  OpenSummary();
   Look("gear-summary-empty");
   Back();
   Tap("Loadout 3");
@@ -101,7 +106,10 @@ TEST_F(GearStarsTest, AStarIsEquippedInTheActiveLoadoutOnlyAndCanBeTakenOff) {
 TEST_F(GearStarsTest, OnlyABetterStarTakesThePlaceOfItsKind) {
   Wear("CritRate", 3, HAT, 4);
   for (const int rank : {2, 3, 4}) GiveStar("CritRate", rank, HAT);
-  SaveAndOpenGear();
+  Profile().Save();
+  Boot();
+  const float critRateBefore = CannonInNextBattle(driver).critRate;
+  OpenGear();
 
   for (const auto& [star, refusal] : {std::pair("CritRate2", "Better star already equipped"),
                                       {"CritRate3", "An identical star is already equipped"}}) {
@@ -116,6 +124,7 @@ TEST_F(GearStarsTest, OnlyABetterStarTakesThePlaceOfItsKind) {
   Tap(Star("CritRate4").object());
   Tap("Equip");
   EXPECT_THAT(Worn(HAT), ElementsAre("-", "-", "-", "-", "CritRate4"));
+  EXPECT_GT(CannonInNextBattle(driver).critRate, critRateBefore);
 }
 
 TEST_F(GearStarsTest, InAFullSlotThePlayerChoosesWhichStarGoes) {
@@ -210,7 +219,7 @@ TEST_F(GearStarsTest, ARichPlayersScreensFit) {
   Tap(Piece(DOGTAGS).object());
   Look("gear-rich-piece");
   Back();
-  Tap(*Menu().object().Find("Outfit/Loadout/Summary"));
+  OpenSummary();
   Look("gear-rich-summary");
   Back();
   ShowPopup<RerollStarPopup>().starIcon->Setup(IconsIn(*Menu().itemList).at(0)->inventoryItem, true);

@@ -60,6 +60,7 @@ TEST_F(GearUpgradeTest, AnUpgradeIsPaidForShownAndKept) {
   OpenGear();
   EXPECT_EQ(LevelOf(VEST), 2);
   EXPECT_EQ(Profile().wallet->GetAmount(CurrencyTypes::GOLD), 0);
+  EXPECT_EQ(CannonInNextBattle(driver).attackPower, raised);
 }
 
 TEST_F(GearUpgradeTest, QuickUpgradeSpreadsTheGoldEvenlyAndStopsWhenItRunsOut) {

@@ -22,7 +22,8 @@ Widget<UIDeck> FrameDeck(SceneObject& parent, StyleOf styleOf) {
 
 // An upgrade lights the piece up from within and throws rays over it.
 void AddShine(SceneObject& piece) {
-  const auto highlight = Child<Image>(piece, "Highlight", piece.Get<Image>()->sprite).Tinted(kText.WithAlpha(0));
+  const auto highlight =
+      Child<Image>(piece, "Highlight", piece.Get<Image>()->sprite).Tinted(kText.WithAlpha(0));
   highlight->material = ImageMaterial::Additive;
   Glow(piece, "Glow", kAmber.Shaded(0.5f).WithAlpha(0)).Fill(-70);
   Sunburst(piece, "Rays", kAmber.Shaded(0.8f).WithAlpha(0)).Fill(-90);
@@ -53,7 +54,7 @@ Widget<StarSummary> StarSummaryRow(SceneObject& list, std::string name) {
   entry->description =
       Label(entry, "Description", "", kLabel.Sized(32)).Fill(kTextInsets).Aligned(Anchor::kLeft);
   entry->onClickImg = Panel(card, "Choice", Flat(kText, kRowRadius)).Tinted(Color::Clear()).Hidden();
-  const auto swap = Panel(entry->onClickImg->object(), "Swap", Glossy(kAmber, 100));
+  const auto swap = Panel(entry->onClickImg->object(), "Swap", Pill());
   Picture(swap.At(Anchor::kLeft, {62, -20}, {48, 48}), "Icon", "Icons/Ui/Redraw").Fill(6);
 
   auto& fit = entry.Add<SizeFromText>();
