@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "drive/driver.h"
+#include "engine/canvas/event_system.h"
 #include "engine/canvas/inspection.h"
 #include "support/world_test.h"
 
