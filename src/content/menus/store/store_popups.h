@@ -1,0 +1,8 @@
+// The templates of the star chest's popup and of the two refills.
+#pragma once
+
+namespace Content {
+
+void RegisterStorePopups();
+
+}  // namespace Content
