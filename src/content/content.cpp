@@ -8,6 +8,7 @@
 #include "content/menus/popups.h"
 #include "content/menus/settings/hamburger_menu.h"
 #include "content/menus/shell/menu_scene.h"
+#include "content/menus/store/store_popups.h"
 #include "content/stand_ins/stand_in_dialogs.h"
 #include "content/weapons/weapons.h"
 
@@ -21,6 +22,7 @@ void RegisterAll() {
   RegisterBasePopups();
   RegisterHamburgerPopups();
   RegisterGearPopups();
+  RegisterStorePopups();
   RegisterMenuScene();
   RegisterStandInDialogs();
   RegisterHud();

@@ -23,6 +23,8 @@ void BuildManager(SceneObject& root) { ScreenCanvas(root, kPopupOrder).Add<Ostre
 void BuildGenericPopup(SceneObject& root, GenericPopup& popup) {
   const PopupFrame frame = FramedPopup(root, "", {900, 620});
   frame.OnClose(popup, [&popup] { popup.OnClickClose(); });
+  // The answer to one may open the next, while the first is still there.
+  popup.allowMultipleOfSameType = true;
   popup.clickBlocker = frame.scrim;
   popup.title = frame.title;
   popup.text = Label(frame.body, "Text", "", kBody.Sized(42)).Fill({.bottom = kButtonSize.y + kGap});

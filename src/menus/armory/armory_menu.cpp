@@ -8,6 +8,7 @@
 #include "menus/menu_helpers.h"
 #include "menus/popups/popup_manager.h"
 #include "menus/shell/main_menu.h"
+#include "menus/store/refill_popups.h"
 #include "player/profile/player_profile.h"
 #include "services/ads/rewarded_ads.h"
 
@@ -107,10 +108,14 @@ void ArmoryMenu::OnWeaponLevelChanged() {
   if (MainMenu* menu = MainMenu::Instance()) menu->UpdateAllDots();
 }
 
-void ArmoryMenu::OnClickBuyMoreTech() { PlayMenuClick(); }
+void ArmoryMenu::OnClickBuyMoreTech() {
+  PlayMenuClick();
+  ShowPopup<BuyTechPopup>().Initialize("platinum,250", "Get Tech", 1);
+}
 
 void ArmoryMenu::UpdateDots() {
-  techDot->SetActive(RewardedAds::Instance().AdsLoaded && MainMenu::PlayerAllowedToViewAd("StoreTechItem"));
+  techDot->SetActive(RewardedAds::Instance().AdsLoaded &&
+                     MainMenu::PlayerAllowedToViewAd(StoreTechItem::kID));
   researchDot->SetActive(Wallet().CanAfford(techCost(), CurrencyTypes::TECH));
   armoryDot->SetActive(anyDotVisible());
 }

@@ -11,6 +11,8 @@
 #include "menus/rewards/level_up_popup.h"
 #include "menus/shell/bottom_navigation_button.h"
 #include "menus/shell/currency_entry.h"
+#include "menus/store/refill_popups.h"
+#include "menus/store/shop_menu.h"
 #include "player/profile/player_profile.h"
 #include "services/ads/rewarded_ads.h"
 
@@ -91,6 +93,7 @@ void MainMenu::OnEnable() {
 void MainMenu::OnStart() {
   const Ostrel::ProfileData& data = *PlayerProfile::instance().profileData;
   playerNameText->text = data.playerName;
+  StartRoutine(shopMenu->InitializeStoreItems(this, [this] { UpdateAllDots(); }));
   if (SoundManager* sound = SoundManager::Instance()) {
     sound->ToggleMusicAudio(data.musicOn);
     sound->ToggleSFXAudio(data.soundSFXOn);
@@ -211,14 +214,19 @@ void MainMenu::BuyMoreCurrency(CurrencyTypes currencyType) {
   }
 }
 
-void MainMenu::BuyMoreCrystals() { RequireShopUnlocked(); }
+void MainMenu::BuyMoreCrystals() {
+  if (RequireShopUnlocked()) StartRoutine(shopMenu->ScrollToIAPStoreItem());
+}
 
-void MainMenu::BuyMoreStamina() {}
+void MainMenu::BuyMoreStamina() {
+  ShowPopup<BuyStaminaPopup>().Initialize("platinum,50", "Stamina Refill", 10);
+}
 
-void MainMenu::OpenShopAt(CurrencyTypes) { RequireShopUnlocked(); }
+void MainMenu::OpenShopAt(CurrencyTypes currencyType) {
+  if (RequireShopUnlocked()) StartRoutine(shopMenu->ScrollToCurrencyStoreItem(currencyType));
+}
 
 bool MainMenu::RequireShopUnlocked() {
-  if (!shopMenu) return false;
   const bool locked = shopMenu->mainButton->isDisabled();
   if (locked) ShowShopLockedMessage();
   return !locked;

@@ -13,6 +13,7 @@
 #include "player/library/currency_info.h"
 
 class FightMenu;
+class ShopMenu;
 
 namespace Ostrel {
 class CurrencyEntry;
@@ -60,7 +61,7 @@ class MainMenu final : public Component {
   Ref<SceneObject> gearDot;
   Ref<SceneObject> fightDot;
   Ref<SceneObject> baseDot;
-  Ref<MenuPage> shopMenu;
+  Ref<ShopMenu> shopMenu;
   Ref<MenuPage> gearMenu;
   Ref<FightMenu> fightMenu;
   Ref<MenuPage> baseMenu;

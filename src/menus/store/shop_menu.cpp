@@ -77,7 +77,8 @@ Routine ShopMenu::SetupInAppPurchases() {
     const std::string& id = product.definition.id;
     if (IsDiscountID(id) || !StoreIAPItem::EnergyIn(product)) continue;
     AddWidget<StoreIAPItem>(*IAPItemPrefab, *InAppPurchaseContent, id, [&](StoreIAPItem& item) {
-      item.Initialize(product, IAPSprites->Get(id), currencyPrefab->Instantiate<CurrencyIconUniversal>(item.Icon));
+      item.Initialize(product, IAPSprites->Get(id),
+                      currencyPrefab->Instantiate<CurrencyIconUniversal>(item.Icon));
       item.OnIAPurchaseStarted.Subscribe(*this, &ShopMenu::IAPPurchaseStarted);
       item.OnIAPurchaseCompleted.Subscribe(*this, &ShopMenu::IAPPurchaseCompleted);
       item.OnIAPurchaseFailed.Subscribe(*this, &ShopMenu::IAPPurchaseFailed);

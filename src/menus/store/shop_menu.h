@@ -1,4 +1,5 @@
-// The store page of the main menu: it fills its sections from the two catalogs, and scrolls to them on request.
+// The store page of the main menu: it fills its sections from the two catalogs, and scrolls to them on
+// request.
 #pragma once
 
 #include <functional>

@@ -11,8 +11,9 @@ std::string GuaranteeText(int chestsToGo, std::string_view gap, int rarity) {
 
 void StarChestInfoPopup::Init(std::string_view id, std::string title, int guaranteedRarity, int claimCounter,
                               int attempts, int costSingle, int costMany,
-                              Ostrel::CurrencyTypes costSingleCurrency, Ostrel::CurrencyTypes costManyCurrency,
-                              int bundleSize, std::span<const float> dropChanses) {
+                              Ostrel::CurrencyTypes costSingleCurrency,
+                              Ostrel::CurrencyTypes costManyCurrency, int bundleSize,
+                              std::span<const float> dropChanses) {
   buyManyAmount = bundleSize;
   titleText->text = std::move(title);
   chestIcon->sprite = chestSprites->Get(id);

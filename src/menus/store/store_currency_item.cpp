@@ -31,7 +31,8 @@ void StoreCurrencyItem::Initialize(std::string id, std::string_view type, std::s
 void StoreCurrencyItem::OnButtonPurchase() {
   if (CanAfford()) {
     const std::string name = DisplayName(ProductCurrencyType);
-    AskToConfirm("Buy " + name, FormatText("Are you sure you want to buy {0} {1}", PurchaseQuantity, name + "?"));
+    AskToConfirm("Buy " + name,
+                 FormatText("Are you sure you want to buy {0} {1}", PurchaseQuantity, name + "?"));
   } else {
     ShowNotEnough(DisplayName(CostCurrencyType));
   }

@@ -9,8 +9,8 @@
 class StoreCurrencyItem final : public AdBackedProduct {
  public:
   // Throws FormatError for a malformed type or cost.
-  void Initialize(std::string id, std::string_view type, std::string_view cost, std::string title, int quanity,
-                  CurrencyIconUniversal& icon, int discountPercentage);
+  void Initialize(std::string id, std::string_view type, std::string_view cost, std::string title,
+                  int quanity, CurrencyIconUniversal& icon, int discountPercentage);
 
   void OnButtonPurchase() override;
   void OnButtonWatchAdClick() { WatchAd(); }

@@ -48,12 +48,6 @@ void StoreOfferItem::HandlePurchaseComplete() {
   PlayerProfile::instance().profileData->Save();
   stateDeck->SetState("Bought");
 
-  // The question is still open and only one may be, so the news waits a frame.
-  StartRoutine(AnnouncePurchase());
-}
-
-Routine StoreOfferItem::AnnouncePurchase() {
-  co_await NextFrame();
   auto& popup = ShowPopup<GenericPopup>();
   popup.SetButtons("Continue");
   popup.SetTitle("Purchase Successful");

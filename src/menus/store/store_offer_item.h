@@ -16,7 +16,4 @@ class StoreOfferItem final : public StoreProduct {
   void HandlePurchaseComplete() override;
 
   Ref<Ostrel::Utils::UI::UIDeck> stateDeck;  // "Bought" and "NotBought"
-
- private:
-  Routine AnnouncePurchase();
 };

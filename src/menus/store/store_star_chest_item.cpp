@@ -62,7 +62,8 @@ void StoreStarChestItem::OnChestPressed() {
 }
 
 void StoreStarChestItem::Buy(int numChests, int cost, CurrencyTypes currencyType) {
-  if (!PlayerProfile::instance().wallet->CanAfford(cost, currencyType)) return ShowNotEnough(ToText(currencyType));
+  if (!PlayerProfile::instance().wallet->CanAfford(cost, currencyType))
+    return ShowNotEnough(ToText(currencyType));
   HandleChestPurchaseComplete(numChests, cost, currencyType, false);
 }
 
@@ -72,8 +73,8 @@ void StoreStarChestItem::OnRewardedVideoWatched() {
   HandleChestPurchaseComplete(1, Cost, CostCurrencyType, true);
 }
 
-void StoreStarChestItem::HandleChestPurchaseComplete(int numChestsBought, int cost, CurrencyTypes currencyType,
-                                                     bool watchedAd) {
+void StoreStarChestItem::HandleChestPurchaseComplete(int numChestsBought, int cost,
+                                                     CurrencyTypes currencyType, bool watchedAd) {
   PlayerProfile& profile = PlayerProfile::instance();
   if (!watchedAd && !profile.wallet->Spend(cost, currencyType)) return;
 

@@ -6,6 +6,7 @@
 #include "content/menus/gear/gear_page.h"
 #include "content/menus/shell/level_up_popup.h"
 #include "content/menus/shell/menu_bars.h"
+#include "content/menus/store/store_page.h"
 #include "foundation/data/text_asset_file.h"
 #include "menus/gifts/interaction_gift_loader.h"
 #include "player/stages/stage_economy.h"
@@ -78,8 +79,8 @@ void BuildScene(Scene& scene) {
   BuildTopBar(screen, menu);
   [[maybe_unused]] const NavigationTabs tabs = BuildNavigation(screen, menu);
 
-  // A page: menu.shopMenu = BuildStorePage(Group(pages, "Shop")); menu.shopMenu->mainButton = tabs.shop;
-  Group(pages, "Shop");
+  menu.shopMenu = BuildStorePage(Group(pages, "Shop"));
+  menu.shopMenu->mainButton = tabs.shop;
 
   menu.gearMenu = BuildGearPage(Group(pages, "Gear"));
   menu.gearMenu->mainButton = tabs.gear;

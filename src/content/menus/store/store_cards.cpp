@@ -62,7 +62,9 @@ void BuildCurrencyPack(SceneObject& root) {
 
   pack.ButtonDeck = face.buttonPlace.Add<UIDeck>();
   BuyButton(Group(face.buttonPlace, "Purchase"), pack).Fill();
-  FreeForAdButton(Group(face.buttonPlace, "Ad")).Fill().OnClick(pack, &StoreCurrencyItem::OnButtonWatchAdClick);
+  FreeForAdButton(Group(face.buttonPlace, "Ad"))
+      .Fill()
+      .OnClick(pack, &StoreCurrencyItem::OnButtonWatchAdClick);
 
   const auto frame = Panel(root, "SaleFrame", Outline(kAmber, 6, kRadius)).Hidden();
   const BadgeParts sale = Badge(root, "Sale", "", kRed);
@@ -137,7 +139,8 @@ Asset<ObjectTemplate> StarChestCard() { return MakeTemplate("StarChest", BuildSt
 Asset<Ostrel::Utils::PrefabBucket> OfferCards() {
   Ostrel::Utils::PrefabBucket bucket;
   for (const OfferLook& look : kOfferLooks) {
-    bucket.entries.push_back({look.id, MakeTemplate("Offer", [look](SceneObject& root) { BuildOffer(root, look); })});
+    bucket.entries.push_back(
+        {look.id, MakeTemplate("Offer", [look](SceneObject& root) { BuildOffer(root, look); })});
   }
   return MakeAsset(std::move(bucket));
 }

@@ -10,10 +10,18 @@ using Ostrel::Utils::SpriteBucket;
 namespace {
 
 constexpr std::pair<const char*, const char*> kGoodsArt[] = {
-    {"gold_1", "Store/Gold1"},         {"gold_2", "Store/Gold2"},         {"gold_3", "Store/Gold3"},
-    {"platinum_1", "Store/Platinum1"}, {"platinum_2", "Store/Platinum2"}, {"platinum_3", "Store/Platinum3"},
-    {"energy_1", "Store/Energy1"},     {"energy_2", "Store/Energy2"},     {"energy_3", "Store/Energy3"},
-    {"materials_2", "Store/BlackMarket"}, {"chest_common", "Chests/StarCommon"}, {"chest_rare", "Chests/StarRare"},
+    {"gold_1", "Store/Gold1"},
+    {"gold_2", "Store/Gold2"},
+    {"gold_3", "Store/Gold3"},
+    {"platinum_1", "Store/Platinum1"},
+    {"platinum_2", "Store/Platinum2"},
+    {"platinum_3", "Store/Platinum3"},
+    {"energy_1", "Store/Energy1"},
+    {"energy_2", "Store/Energy2"},
+    {"energy_3", "Store/Energy3"},
+    {"materials_2", "Store/BlackMarket"},
+    {"chest_common", "Chests/StarCommon"},
+    {"chest_rare", "Chests/StarRare"},
 };
 
 }  // namespace
@@ -21,8 +29,9 @@ constexpr std::pair<const char*, const char*> kGoodsArt[] = {
 Asset<SpriteBucket> StoreCurrencySprites() {
   return Resources::Cached("Menus/StoreCurrencySprites", [] {
     SpriteBucket bucket;
-    for (const auto currency : kEnumMembers<Ostrel::CurrencyTypes>) {
-      bucket.entries.push_back({CurrencySpriteName(currency), Sprite::Load(CurrencyArt(currency))});
+    for (const auto& currency : kEnumMembers<Ostrel::CurrencyTypes>) {
+      bucket.entries.push_back(
+          {CurrencySpriteName(currency.value), Sprite::Load(CurrencyArt(currency.value))});
     }
     return bucket;
   });
