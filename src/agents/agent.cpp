@@ -16,7 +16,8 @@ const Zamber::Symbol kName = "Name";
 
 }  // namespace
 
-void Agent::Init(Game::Board& board, const Zamber::ProcArgs* args, std::shared_ptr<Balance::IBalanceBundle> balance, int waveIndex) {
+void Agent::Init(Game::Board& board, const Zamber::ProcArgs* args,
+                 std::shared_ptr<Balance::IBalanceBundle> balance, int waveIndex) {
   WaveIndex = waveIndex;
   Board = board;
   balance_ = std::move(balance);
@@ -109,7 +110,8 @@ float Agent::GetFloorDistance() const {
 
 void Agent::ApplyEffect(const std::shared_ptr<IEffect>& effect) {
   effect->Apply(*this);
-  if (auto status = std::dynamic_pointer_cast<IStatusEffect>(effect)) statusEffects_.push_back(std::move(status));
+  if (auto status = std::dynamic_pointer_cast<IStatusEffect>(effect))
+    statusEffects_.push_back(std::move(status));
 }
 
 void Agent::ClearStatusEffects() {
@@ -122,7 +124,8 @@ float Agent::GetStatusEffectSlow() const {
 
   float strongest = 0;
   for (const auto& effect : statusEffects_) {
-    if (const auto* slow = dynamic_cast<StatusEffectSlow*>(effect.get())) strongest = std::max(strongest, slow->effect);
+    if (const auto* slow = dynamic_cast<StatusEffectSlow*>(effect.get()))
+      strongest = std::max(strongest, slow->effect);
   }
   return Clamp01(1 - strongest);
 }
@@ -133,7 +136,8 @@ std::vector<std::string> Agent::GetStatusEffecVFXList() const {
   std::vector<std::string> identifiers;
   for (const auto& effect : std::views::reverse(statusEffects_)) {
     const std::string_view identifier = effect->vfxIdentifier();
-    if (!identifier.empty() && std::ranges::count(identifiers, identifier) == 0) identifiers.emplace_back(identifier);
+    if (!identifier.empty() && std::ranges::count(identifiers, identifier) == 0)
+      identifiers.emplace_back(identifier);
   }
   return identifiers;
 }

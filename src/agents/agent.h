@@ -1,5 +1,5 @@
-// One pooled object of the scripted simulation: an enemy, a weapon, a shot, the wall. What it does comes from its
-// type's definition, through a fixed set of components.
+// One pooled object of the scripted simulation: an enemy, a weapon, a shot, the wall. What it does comes from
+// its type's definition, through a fixed set of components.
 #pragma once
 
 #include <array>
@@ -31,7 +31,8 @@ class Agent final : public Zamber::IScriptAgent {
       : PoolIndex(poolIndex), Env(env, this), typeName_(typeName) {}
 
   // Turns on the components whose sections exist, and queues the event Spawned. `args` may be none.
-  void Init(Game::Board& board, const Zamber::ProcArgs* args, std::shared_ptr<Balance::IBalanceBundle> balance, int waveIndex);
+  void Init(Game::Board& board, const Zamber::ProcArgs* args,
+            std::shared_ptr<Balance::IBalanceBundle> balance, int waveIndex);
   void Start();
   void Update(float delta);
   // Delivers the pending events, releases the status effects and turns everything off. The position stays.
@@ -82,7 +83,9 @@ class Agent final : public Zamber::IScriptAgent {
   std::optional<Zamber::Value> ReadField(Zamber::FieldPath path) const override;
   LiveObject* GetPart(Part part) override;
   std::vector<Ref<IScriptAgent>> GetOthers(Zamber::Symbol id) const override;
-  bool CheckStatusCondition(Zamber::Symbol id) const override { return StatusRegister.CheckStatusCondition(id); }
+  bool CheckStatusCondition(Zamber::Symbol id) const override {
+    return StatusRegister.CheckStatusCondition(id);
+  }
 
   // Counts the agents of its type, and stays through every life.
   const int PoolIndex;
@@ -105,7 +108,8 @@ class Agent final : public Zamber::IScriptAgent {
  private:
   void TickStatusEffects(float delta);
 
-  const std::array<Component*, MaxComponents> components_{&StatusRegister, &HealthTracker, &Movable, &Body, &ActionMap, &Targeting, &Timer, &Piercing};
+  const std::array<Component*, MaxComponents> components_{
+      &StatusRegister, &HealthTracker, &Movable, &Body, &ActionMap, &Targeting, &Timer, &Piercing};
   Zamber::Symbol typeName_;
   std::shared_ptr<Balance::IBalanceBundle> balance_;
   std::vector<std::shared_ptr<IStatusEffect>> statusEffects_;  // oldest first

@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "agents/visuals/debug_renderer.h"
 #include "app/startup_rutine.h"
 #include "content/content.h"
 #include "content/loading/loading_view.h"
@@ -21,6 +22,7 @@ void BuildLoadingScreen(Scene& scene) {
 
 void InstallGame(const GameOptions& options) {
   Content::RegisterAll();
+  IDebugRenderer::factory() = [] { return std::make_shared<DebugRenderer>(); };
   Scenes::Register(StartupRutine::kSceneName, BuildLoadingScreen);
   if (options.servicesOffline) StandIns::Current().SetBehaviour(StandIn::Behaviour::Stall);
 }

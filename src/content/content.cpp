@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/agents/agent_mirrors.h"
 #include "content/enemies/enemies.h"
 #include "content/hud/hud_scene.h"
 #include "content/map/map_scene.h"
@@ -18,6 +19,7 @@ void RegisterAll() {
   RegisterWeapons();
   RegisterMap();
   RegisterEnemies();
+  RegisterAgentMirrors();
   RegisterCommonPopups();
   RegisterBasePopups();
   RegisterHamburgerPopups();

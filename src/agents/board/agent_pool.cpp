@@ -22,7 +22,8 @@ Agent& AgentPool::Get(Zamber::Symbol type, Board& board, const Zamber::ProcArgs*
 
   std::vector<Agent*>& free = pool_[type];
   if (free.empty()) {
-    free.push_back(&agents_.emplace_back(IncreaseCount(type) - 1, type, board.RootEnv().Tree().FindLocalEnv(type)));
+    free.push_back(
+        &agents_.emplace_back(IncreaseCount(type) - 1, type, board.RootEnv().Tree().FindLocalEnv(type)));
   }
   Agent& agent = *free.back();
   free.pop_back();

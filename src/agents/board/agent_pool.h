@@ -19,8 +19,8 @@ class IAgentPoolListener {
   virtual void OnAgentDeactivated(Agent& agent) = 0;
 };
 
-// Activations and returns wait for the next refresh, so agents can spawn and despawn others while the live ones
-// are being walked. Every agent lasts as long as the pool.
+// Activations and returns wait for the next refresh, so agents can spawn and despawn others while the live
+// ones are being walked. Every agent lasts as long as the pool.
 class AgentPool {
  public:
   // The listener must outlive the pool.

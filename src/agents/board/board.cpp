@@ -22,7 +22,8 @@ struct ShotRange {
 }  // namespace
 
 std::unique_ptr<Board> Board::Create(const SessionParams& boardParams, Game::Stage& stage,
-                                     IBoardListener& boardListener, std::shared_ptr<Zamber::RootEnv> rootEnv) {
+                                     IBoardListener& boardListener,
+                                     std::shared_ptr<Zamber::RootEnv> rootEnv) {
   std::unique_ptr<Board> board(new Board(boardListener, std::move(rootEnv)));
   board->Setup(boardParams, stage);
   return board;
@@ -85,7 +86,8 @@ void Board::Update(float delta) {
 }
 
 void Board::Stop() {
-  for (const DelayedDespawn& despawn : std::exchange(delayedDespawns_, {})) objectPool_.Return(*despawn.agent);
+  for (const DelayedDespawn& despawn : std::exchange(delayedDespawns_, {}))
+    objectPool_.Return(*despawn.agent);
   for (Agent* agent : objectPool_.LiveObjects()) {
     agent->Stop();
     objectPool_.Return(*agent);

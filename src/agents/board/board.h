@@ -35,7 +35,8 @@ class Board final : public Zamber::LiveObject, private Objects::IAgentPoolListen
 
   // `rootEnv` holds the loaded tables and scripts. The wall is spawned at once.
   static std::unique_ptr<Board> Create(const SessionParams& boardParams, Game::Stage& stage,
-                                       IBoardListener& boardListener, std::shared_ptr<Zamber::RootEnv> rootEnv);
+                                       IBoardListener& boardListener,
+                                       std::shared_ptr<Zamber::RootEnv> rootEnv);
   ~Board() override;
 
   // How far shots fly: a little over the length of the lane of the board that was set up last.
@@ -44,7 +45,8 @@ class Board final : public Zamber::LiveObject, private Objects::IAgentPoolListen
   // Gives the player the starting weapon.
   Game::Player::PlayerLogic& Start();
   void SetPaused(bool paused) { IsPaused = paused; }
-  // Activates the agents spawned since the last update, runs every live one, and returns those whose time is up.
+  // Activates the agents spawned since the last update, runs every live one, and returns those whose time is
+  // up.
   void Update(float delta);
   // Stops every agent. It is the last thing to do with a board.
   void Stop();

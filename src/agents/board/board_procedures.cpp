@@ -86,7 +86,9 @@ Value ConsumePierce::Run(const ProcArgs& args, Board&) {
 
 namespace {
 
-Vec3 ReadOrigin(const ProcArgs& args, const Board& board) { return args.GetVector3("Position", board.Player->Position()); }
+Vec3 ReadOrigin(const ProcArgs& args, const Board& board) {
+  return args.GetVector3("Position", board.Player->Position());
+}
 
 Vec3 Towards(const Agent* target, Vec3 origin, const Board& board) {
   return target ? Normalized(target->Position() - origin) : -board.EnemyWalkDirection;

@@ -9,11 +9,12 @@
 
 namespace Game {
 
-// Enters all of them in the procedure table, in place of those of any earlier board. Call it before Board::Start.
+// Enters all of them in the procedure table, in place of those of any earlier board. Call it before
+// Board::Start.
 void DefineBoardProcedures(Board& board);
 
-// The procedure table outlives a board, so a procedure whose board is gone does nothing and gives null. Neither
-// does one act on an agent or an effect that was reported missing.
+// The procedure table outlives a board, so a procedure whose board is gone does nothing and gives null.
+// Neither does one act on an agent or an effect that was reported missing.
 class BoardProcedure : public Zamber::IProc {
  public:
   // Without a list of parameters, only the arguments that are written with their names are read.
@@ -22,7 +23,8 @@ class BoardProcedure : public Zamber::IProc {
   Zamber::Value Invoke(const Zamber::ProcArgs& args) final { return board_ ? Run(args, *board_) : nullptr; }
 
  protected:
-  BoardProcedure(Board& board, std::vector<Zamber::Symbol> parameters) : IProc(std::move(parameters)), board_(board) {}
+  BoardProcedure(Board& board, std::vector<Zamber::Symbol> parameters)
+      : IProc(std::move(parameters)), board_(board) {}
 
  private:
   virtual Zamber::Value Run(const Zamber::ProcArgs& args, Board& board) = 0;
@@ -80,7 +82,8 @@ class ConsumePierce final : public BoardProcedure {
   Zamber::Value Run(const Zamber::ProcArgs& args, Board& board) override;
 };
 
-// Towards the closest enemy or the wall. This and the next point down the lane when there is nobody to point at.
+// Towards the closest enemy or the wall. This and the next point down the lane when there is nobody to point
+// at.
 class DirectionTo final : public BoardProcedure {
   using BoardProcedure::BoardProcedure;
   Zamber::Value Run(const Zamber::ProcArgs& args, Board& board) override;

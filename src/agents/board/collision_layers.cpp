@@ -13,12 +13,9 @@ struct Pairing {
 
 // Beyond these, every layer touches itself and the floor.
 constexpr Pairing kPairings[] = {
-    {"enemy-default", "player", true},
-    {"enemy-flying", "player", true},
-    {"enemy-attack", "player", true},
-    {"enemy-attack", "enemy-attack", false},
-    {"player-attack", "enemy-default", true},
-    {"player-attack", "enemy-flying", true},
+    {"enemy-default", "player", true},         {"enemy-flying", "player", true},
+    {"enemy-attack", "player", true},          {"enemy-attack", "enemy-attack", false},
+    {"player-attack", "enemy-default", true},  {"player-attack", "enemy-flying", true},
     {"player-attack", "player-attack", false},
 };
 

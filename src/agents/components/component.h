@@ -12,7 +12,17 @@ namespace Game::Objects {
 class Agent;
 
 // The slots of an agent, in order. Each is named after the section of a definition that configures it.
-enum class ComponentType { StatusRegister, Health, Move, Body, Actions, AttackTargeting, Timer, Piercing, EnumRangeEnd };
+enum class ComponentType {
+  StatusRegister,
+  Health,
+  Move,
+  Body,
+  Actions,
+  AttackTargeting,
+  Timer,
+  Piercing,
+  EnumRangeEnd
+};
 ENUM_NAMES(ComponentType, StatusRegister, Health, Move, Body, Actions, AttackTargeting, Timer, Piercing);
 
 // A component lasts as long as its agent, and is on in the lives whose definition has its section.

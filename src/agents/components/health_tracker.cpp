@@ -28,6 +28,8 @@ void HealthTracker::TakeDamage(DamageType, int amount) {
   Parent.Board->Despawn(Parent, Board::kDespawnDelay);
 }
 
-void HealthTracker::Heal(int amount) { HealthPoints = TruncateToInt(static_cast<double>(HealthPoints) + amount); }
+void HealthTracker::Heal(int amount) {
+  HealthPoints = TruncateToInt(static_cast<double>(HealthPoints) + amount);
+}
 
 }  // namespace Game::Objects

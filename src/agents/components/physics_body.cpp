@@ -36,7 +36,8 @@ void PhysicsBody::Init(const Zamber::ValueReader& reader) {
 }
 
 void PhysicsBody::Stop() {
-  if (physicsObject_ && physicsObject_->IsInStore()) Physics::PhysicsEngine::Instance().Delete(*physicsObject_);
+  if (physicsObject_ && physicsObject_->IsInStore())
+    Physics::PhysicsEngine::Instance().Delete(*physicsObject_);
   physicsObject_ = nullptr;
 }
 

@@ -16,8 +16,10 @@ struct FlagEvent {
 };
 
 constexpr FlagEvent kFlagEvents[] = {
-    {StatusFlag::IsMoving, true, Event::StartedMoving},   {StatusFlag::IsMoving, false, Event::StoppedMoving},
-    {StatusFlag::IsAtTarget, true, Event::ReachedTarget}, {StatusFlag::IsAtTarget, false, Event::LostTarget},
+    {StatusFlag::IsMoving, true, Event::StartedMoving},
+    {StatusFlag::IsMoving, false, Event::StoppedMoving},
+    {StatusFlag::IsAtTarget, true, Event::ReachedTarget},
+    {StatusFlag::IsAtTarget, false, Event::LostTarget},
     {StatusFlag::IsAlive, false, Event::Died},
 };
 
@@ -41,7 +43,9 @@ void StatusRegister::SetStatus(StatusFlag flag, bool value) {
   }
 }
 
-AgentSet StatusRegister::GetStatus(StatusFlag flag) const { return IsStatusSet(flag) ? AgentSet{Parent} : AgentSet(); }
+AgentSet StatusRegister::GetStatus(StatusFlag flag) const {
+  return IsStatusSet(flag) ? AgentSet{Parent} : AgentSet();
+}
 
 void StatusRegister::TriggerEvent(Event e, Agent* other) {
   AgentSet& concerned = eventObjects_.at(static_cast<int>(e));
@@ -54,8 +58,8 @@ void StatusRegister::TriggerEvent(Event e, std::span<Agent* const> others) {
 
 void StatusRegister::Update(const AgentEventReceiver& receivers) {
   for (int e = 0; e < kEventCount; ++e) {
-    // A subscriber that kills or despawns the agent starts a delivery inside this one, which must not repeat the
-    // event that it is handling.
+    // A subscriber that kills or despawns the agent starts a delivery inside this one, which must not repeat
+    // the event that it is handling.
     if (eventObjects_[e].empty() || deliveries_[e] > 0) continue;
 
     const Zamber::NestingLevel delivery(deliveries_[e]);
@@ -77,7 +81,9 @@ bool StatusRegister::CheckStatusCondition(Zamber::Symbol symbol) const {
   return holds != symbol.Matches(1, "Not");
 }
 
-StatusFlag StatusRegister::NameToFlag(std::string_view name) { return MemberNamed<StatusFlag>(name, "status flag"); }
+StatusFlag StatusRegister::NameToFlag(std::string_view name) {
+  return MemberNamed<StatusFlag>(name, "status flag");
+}
 
 Event StatusRegister::NameToEvent(std::string_view name) { return MemberNamed<Event>(name, "event"); }
 

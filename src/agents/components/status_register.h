@@ -15,8 +15,20 @@ enum class StatusFlag { Undefined, IsMoving, IsAtTarget, IsAlive, EnumRangeEnd }
 ENUM_NAMES(StatusFlag, Undefined, IsMoving, IsAtTarget, IsAlive);
 
 // In the order of delivery.
-enum class Event { Undefined, Collision, StoppedMoving, StartedMoving, ReachedTarget, LostTarget, Died, TookDamage, Spawned, EnumRangeEnd };
-ENUM_NAMES(Event, Undefined, Collision, StoppedMoving, StartedMoving, ReachedTarget, LostTarget, Died, TookDamage, Spawned);
+enum class Event {
+  Undefined,
+  Collision,
+  StoppedMoving,
+  StartedMoving,
+  ReachedTarget,
+  LostTarget,
+  Died,
+  TookDamage,
+  Spawned,
+  EnumRangeEnd
+};
+ENUM_NAMES(Event, Undefined, Collision, StoppedMoving, StartedMoving, ReachedTarget, LostTarget, Died,
+           TookDamage, Spawned);
 
 using AgentEventReceiver = Engine::Event<Event>;
 // Each agent once, in the order they came.

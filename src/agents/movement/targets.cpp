@@ -14,7 +14,8 @@ void TargetPosition::Setup(const Zamber::ProcArgs& args) {
 }
 
 void TargetPosition::Start(Agent& parent) {
-  goalPosition_ = parent.Position() + Normalized(targetPosition_ - parent.Position()) * Board::MaxProjectileRange();
+  goalPosition_ =
+      parent.Position() + Normalized(targetPosition_ - parent.Position()) * Board::MaxProjectileRange();
 }
 
 void TargetPlayer::Start(Agent& parent) {

@@ -83,14 +83,21 @@ void SpatialHashTable::QueryGrid(const Vec3& position, float radius, std::vector
     return;
   }
 
+  // Most buckets are empty, and which ones is a coin toss to the processor. So the others are first picked
+  // out without a branch, which also lets their loads overlap.
+  if (occupied_.size() < cellCount) occupied_.resize(static_cast<std::size_t>(cellCount));
+  std::size_t count = 0;
   for (auto x = low[0]; x <= high[0]; ++x) {
     for (auto y = low[1]; y <= high[1]; ++y) {
       for (auto z = low[2]; z <= high[2]; ++z) {
         const int bucket = HashCoords(x, y, z);
-        for (int at = startIndices_[bucket]; at < startIndices_[bucket + 1]; ++at)
-          result.push_back(entries_[at]);
+        occupied_[count] = bucket;
+        count += startIndices_[bucket] != startIndices_[bucket + 1];
       }
     }
+  }
+  for (const int bucket : std::span(occupied_).first(count)) {
+    for (int at = startIndices_[bucket]; at < startIndices_[bucket + 1]; ++at) result.push_back(entries_[at]);
   }
 }
 

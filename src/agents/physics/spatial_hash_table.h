@@ -55,6 +55,7 @@ class SpatialHashTable {
   std::vector<int> entries_;
   std::vector<int> largeObjects_;
   std::vector<int> collisionLayersInTable_;
+  mutable std::vector<int> occupied_;  // scratch space of a query
 };
 
 }  // namespace Game::Physics

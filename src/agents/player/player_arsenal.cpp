@@ -53,7 +53,8 @@ PlayerArsenal::PlayerArsenal(const std::vector<Rule>& rules) {
   for (const Rule& rule : rules) Rules.Set(rule.Weapon, rule);
 }
 
-PlayerArsenal PlayerArsenal::Create(const std::string& filePath, const std::unordered_set<Symbol>& ownedWeapons) {
+PlayerArsenal PlayerArsenal::Create(const std::string& filePath,
+                                    const std::unordered_set<Symbol>& ownedWeapons) {
   TextAssetFile file(filePath);
   if (!file.IsOpen()) return Refuse("Could not open CSV", filePath);
 
@@ -63,7 +64,8 @@ PlayerArsenal PlayerArsenal::Create(const std::string& filePath, const std::unor
   if (std::ranges::count(sheet.Header, "Weapon") == 0) {
     return Refuse("Missing 'Weapon' column (the name of the weapon to unlock) in", filePath);
   }
-  auto conditionColumns = std::views::filter(sheet.Header, [](const auto& name) { return name.starts_with("Condition"); });
+  auto conditionColumns =
+      std::views::filter(sheet.Header, [](const auto& name) { return name.starts_with("Condition"); });
   if (conditionColumns.empty()) return Refuse("Missing \"Contition\" columns in", filePath);
 
   std::vector<Rule> rules;
@@ -116,7 +118,8 @@ bool PlayerArsenal::VerifyRules() const {
 }
 
 std::string PlayerArsenal::ToString() const {
-  return fmt::format("Progression Rules:\n{}Unlocked:\n{}Available:\n{}", Listed(std::views::values(Rules), &Rule::ToString),
+  return fmt::format("Progression Rules:\n{}Unlocked:\n{}Available:\n{}",
+                     Listed(std::views::values(Rules), &Rule::ToString),
                      Listed(Unlocked, &Symbol::AsDottedString),
                      Listed(GetUnlockableWeapons(kCardsOnOffer), &Symbol::AsDottedString));
 }
@@ -125,16 +128,19 @@ void PlayerArsenal::Test() {
   constexpr int kAllCards = 100;
   const Symbol startA = "Weapon.Start.A", startB = "Weapon.Start.B", startC = "Weapon.Start.C";
   const Symbol aa = "Weapon.A.A", ab = "Weapon.A.B", ba = "Weapon.B.A";
-  PlayerArsenal arsenal({{startA}, {startB, {startA}}, {startC, {startB}}, {aa, {startA}}, {ab, {aa}}, {ba, {aa, startC}}});
+  PlayerArsenal arsenal(
+      {{startA}, {startB, {startA}}, {startC, {startB}}, {aa, {startA}}, {ab, {aa}}, {ba, {aa, startC}}});
 
   const std::pair<Cards, Symbol> steps[] = {
-      {{startA}, startA}, {{startB, aa}, startB}, {{startC, aa}, aa}, {{startC, ab}, ab}, {{startC}, startC}, {{ba}, ba},
+      {{startA}, startA}, {{startB, aa}, startB}, {{startC, aa}, aa},
+      {{startC, ab}, ab}, {{startC}, startC},     {{ba}, ba},
   };
   for (const auto& [expected, unlockedNext] : steps) {
     const Cards got = arsenal.GetUnlockableWeapons(kAllCards);
     for (const Symbol card : expected) {
       if (Has(got, card)) continue;
-      Log::Error(fmt::format("Failed test.\n  Expected {}\n  Got {}", fmt::join(expected, ", "), fmt::join(got, ", ")));
+      Log::Error(fmt::format("Failed test.\n  Expected {}\n  Got {}", fmt::join(expected, ", "),
+                             fmt::join(got, ", ")));
     }
     arsenal.Unlock(unlockedNext);
   }

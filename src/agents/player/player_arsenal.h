@@ -31,8 +31,10 @@ class PlayerArsenal {
 
   // A later rule for a card takes the place of the earlier one.
   explicit PlayerArsenal(const std::vector<Rule>& rules = {});
-  // From the rows of the sheet whose weapons are owned. A sheet that cannot be used is logged and gives no rules.
-  static PlayerArsenal Create(const std::string& filePath, const std::unordered_set<Zamber::Symbol>& ownedWeapons);
+  // From the rows of the sheet whose weapons are owned. A sheet that cannot be used is logged and gives no
+  // rules.
+  static PlayerArsenal Create(const std::string& filePath,
+                              const std::unordered_set<Zamber::Symbol>& ownedWeapons);
 
   bool CanUnlock(Zamber::Symbol weapon) const;
   // Uses up the card's rule; `force` passes over its conditions.

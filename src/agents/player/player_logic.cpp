@@ -14,16 +14,23 @@ const Symbol kWall = "Player.PlayerWall";
 
 void DefineWall(Zamber::EnvTree& tree, const PlayerParameters& data) {
   const std::pair<std::string_view, Zamber::Value> fields[] = {
-      {"Body.Shape", "Box"},     {"Body.Size", data.WallSize}, {"Body.Mass", 0.0f},
-      {"Body.Stiffness", 1.0f},  {"Body.Layer", "player"},     {"Body.Trigger", false},
-      {"Health.Amount", data.StartHealth}, {"Health.AntiPierce", false},
+      {"Body.Shape", "Box"},
+      {"Body.Size", data.WallSize},
+      {"Body.Mass", 0.0f},
+      {"Body.Stiffness", 1.0f},
+      {"Body.Layer", "player"},
+      {"Body.Trigger", false},
+      {"Health.Amount", data.StartHealth},
+      {"Health.AntiPierce", false},
   };
-  for (const auto& [path, value] : fields) tree.Set(fmt::format("{}.{}", kWall.AsDottedString(), path), value);
+  for (const auto& [path, value] : fields)
+    tree.Set(fmt::format("{}.{}", kWall.AsDottedString(), path), value);
 }
 
 }  // namespace
 
-PlayerWeapon::PlayerWeapon(const PlayerLogic& player, int agentIndex) : player_(player), agentIndex_(agentIndex) {}
+PlayerWeapon::PlayerWeapon(const PlayerLogic& player, int agentIndex)
+    : player_(player), agentIndex_(agentIndex) {}
 
 Objects::Agent& PlayerWeapon::Agent() const { return *player_->weaponAgents_.at(agentIndex_); }
 
@@ -40,6 +47,7 @@ std::unique_ptr<PlayerLogic> PlayerLogic::Create(Board& board, const PlayerParam
 }
 
 void PlayerLogic::Start() {
+  Agent->OnEvent.Unsubscribe(*this);
   Agent->OnEvent.Subscribe(*this, &PlayerLogic::EventHandler);
 
   const std::vector<Symbol> choices = GetChoices(1);
@@ -90,7 +98,8 @@ void PlayerLogic::Upgrade(int index, Symbol card) {
     board_.Despawn(*weapon, 0);
     weapon = board_.Spawn(card, weapon->Position(), weapon->balance());
   }
-  if (const auto* modifier = GetCardStatModifier(card)) RootEnv().ApplyModifier(*weapon->balance(), *modifier);
+  if (const auto* modifier = GetCardStatModifier(card))
+    RootEnv().ApplyModifier(*weapon->balance(), *modifier);
 }
 
 void PlayerLogic::Announce(int index, ChangeType changeType) {
@@ -109,7 +118,8 @@ const Balance::ModifierBundle* PlayerLogic::GetCardStatModifier(Symbol weaponCar
 
 int PlayerLogic::FindWeaponIndex(Symbol weaponCard) const {
   const Symbol weapon = IntoWeaponSymbol(weaponCard);
-  const auto found = std::ranges::find_if(weaponAgents_, [&](auto& agent) { return agent->TypeName().StartsWith(weapon); });
+  const auto found =
+      std::ranges::find_if(weaponAgents_, [&](auto& agent) { return agent->TypeName().StartsWith(weapon); });
   return found != weaponAgents_.end() ? found - weaponAgents_.begin() : -1;
 }
 

@@ -50,8 +50,8 @@ class IPlayerListener {
   virtual void OnPlayerWeaponChanged(const PlayerWeapon& weapon, ChangeType changeType) = 0;
 };
 
-// A card such as Weapon.AutoCannon.Base can carry a behaviour, which is an agent definition of that name, and a
-// row of stat modifiers.
+// A card such as Weapon.AutoCannon.Base can carry a behaviour, which is an agent definition of that name, and
+// a row of stat modifiers.
 class PlayerLogic final : public Tracked {
  public:
   // Writes the wall's definition, spawns the wall and reads the unlock rules.
@@ -61,7 +61,9 @@ class PlayerLogic final : public Tracked {
   void Start();
   void SetCurrenmtListener(IPlayerListener* listener) { Listener = listener; }
 
-  std::vector<Zamber::Symbol> GetChoices(int maxCount) const { return Arsenal.GetUnlockableWeapons(maxCount); }
+  std::vector<Zamber::Symbol> GetChoices(int maxCount) const {
+    return Arsenal.GetUnlockableWeapons(maxCount);
+  }
   // Spawns, replaces or upgrades the card's weapon. False when the rules refuse the card.
   bool Unlock(Zamber::Symbol weaponCard);
 

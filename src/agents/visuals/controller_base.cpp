@@ -52,13 +52,15 @@ void ControllerBase::UpdateControllerTransform(float shadowSizeMod, float xTilt)
 }
 
 void ControllerBase::Squish(float compression) {
-  object().SetLocalScale(doNotSquish ? Scaling : Scaling * Vec3(2 - compression, compression, 2 - compression));
+  object().SetLocalScale(doNotSquish ? Scaling
+                                     : Scaling * Vec3(2 - compression, compression, 2 - compression));
 }
 
 void ControllerBase::StatusVFXTick() {
   const auto wanted = Agent ? Agent->GetStatusEffecVFXList() : std::vector<std::string>();
   for (auto& [identifier, visual] : statusVFXObjects_) {
-    if (std::ranges::count(wanted, identifier) == 0) VFXPool::instance().ReturnToPool(std::exchange(visual, nullptr).get());
+    if (std::ranges::count(wanted, identifier) == 0)
+      VFXPool::instance().ReturnToPool(std::exchange(visual, nullptr).get());
   }
   for (const std::string& identifier : wanted) {
     Ref<SceneObject>& visual = statusVFXObjects_[identifier];

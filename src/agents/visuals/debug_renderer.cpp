@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr Color kColors[] = {Color::Green(), Color::Blue(), Color::Hex(0xff00ff), Color::Hex(0x00ffff), Color::Hex(0xffeb04), Color::Red()};
+constexpr Color kColors[] = {Color::Green(),       Color::Blue(),        Color::Hex(0xff00ff),
+                             Color::Hex(0x00ffff), Color::Hex(0xffeb04), Color::Red()};
 constexpr float kOpacity = 0.5f;
 constexpr float kBodilessRadius = 0.1f;
 

@@ -15,7 +15,8 @@ void EnemyMirror::OnFrame() {
   UpdateControllerTransform(1, 0);
   StatusVFXTick();
   SetFlash(TryConsumeGfxEvent(GfxEvent::TookDamage) ? 1 : Clamp01(flash_ - Time::Delta() / kFlashSeconds));
-  if (TryConsumeGfxEvent(GfxEvent::Died)) ShowEffect(deathFX, Agent->Position(), 2 * Radius, kDeathEffectSeconds);
+  if (TryConsumeGfxEvent(GfxEvent::Died))
+    ShowEffect(deathFX, Agent->Position(), 2 * Radius, kDeathEffectSeconds);
 
   animator->SetFloat("MovementSpeed", Agent->Movable.CurrentSpeed);
   animator->SetBool("MovementBlend", !Agent->StatusRegister.IsStatusSet(Game::Objects::StatusFlag::IsMoving));

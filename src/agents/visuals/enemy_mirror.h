@@ -9,7 +9,8 @@
 
 class EnemyMirror final : public UnitController {
  public:
-  // With the floats "MovementSpeed" and "MovementBlend" and the trigger "Attack", as the battle's machines have.
+  // With the floats "MovementSpeed" and "MovementBlend" and the trigger "Attack", as the battle's machines
+  // have.
   Ref<Animator> animator;
   std::vector<Ref<MeshRenderer>> meshes;
   Asset<ObjectTemplate> deathFX;

@@ -40,7 +40,8 @@ void GraphicsObjectPool::PreAllocate(const std::map<std::string, int>& counts) {
       Log::Warning("Invalid prefab path: {}", name);
     } else if (const auto prefab = TemplateOf(type)) {
       DestroyAll(std::exchange(preLoaded_[name], {}));
-      for (int i = 0; i < count; ++i) preLoaded_[name].emplace_back(Instantiate(*prefab, fmt::format("{}{:03}", name, i)));
+      for (int i = 0; i < count; ++i)
+        preLoaded_[name].emplace_back(Instantiate(*prefab, fmt::format("{}{:03}", name, i)));
     } else {
       Log::Warning("Could not find prefab for '{}' ({})", type.Path()[1], name);
     }

@@ -10,14 +10,17 @@
 #include "battle/session/map_scene.h"
 #include "foundation/assets/buckets.h"
 
-// A type is shown by the template named after its second segment: Enemy.Walker by "Walker". An agent without a
-// template is simply not shown.
+// A type is shown by the template named after its second segment: Enemy.Walker by "Walker". An agent without
+// a template is simply not shown.
 class GraphicsObjectPool {
  public:
   using Agent = Game::Objects::Agent;
 
   GraphicsObjectPool(std::string baseName, MapScene* map, bool enableShadows, bool verboseLog)
-      : mapScene(map), HasBlobShadows(enableShadows), VerboseLog(verboseLog), baseName_(std::move(baseName)) {}
+      : mapScene(map),
+        HasBlobShadows(enableShadows),
+        VerboseLog(verboseLog),
+        baseName_(std::move(baseName)) {}
 
   // Adds the bucket's templates, in place of any of the same names. False for a missing or empty bucket.
   bool Load(const Asset<Ostrel::Utils::PrefabBucket>& bucket);

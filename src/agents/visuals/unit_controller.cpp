@@ -44,5 +44,6 @@ void UnitController::RescaleGraphics(const Game::Objects::Agent& agent) {
   if (ignoreRescaling || !agent.Body.Enabled()) return;
 
   const Vec3 scale = 2.0f * agent.Body.Extents() / (useCustomBounds ? customBounds : OriginalSize);
-  Scaling = agent.Body.BodyShape() == Game::Physics::BodyShape::Box ? scale : Vec3(std::min(scale.x, scale.z));
+  Scaling =
+      agent.Body.BodyShape() == Game::Physics::BodyShape::Box ? scale : Vec3(std::min(scale.x, scale.z));
 }

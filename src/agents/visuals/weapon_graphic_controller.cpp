@@ -53,7 +53,8 @@ void WeaponGraphicController::ResetVisuals() {
 
 void WeaponGraphicController::ActivateArcMotion() {
   const float half = firingConeAngle / 2;
-  if (firingAngleTransform) firingAngleTransform->SetLocalEulerAngles({0, 0, Random::Decoration().Range(-half, half)});
+  if (firingAngleTransform)
+    firingAngleTransform->SetLocalEulerAngles({0, 0, Random::Decoration().Range(-half, half)});
   doArcMotion_ = true;
 }
 

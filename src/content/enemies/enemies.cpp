@@ -50,19 +50,19 @@ MeshRenderer& AddEliteHalo(SceneObject& root, float radius) {
 void BuildEnemy(SceneObject& root, const EnemyKind& kind) {
   const Asset<Look> look = LookOf(kind);
   root.Add<BoxCollider>(kind.size);
-  root.Add<Animator>(look->graph);
+  const Machine machine = AddMachine(root, kind, kObjectHeight);
   Enemy& enemy = root.Add<Enemy>();
   enemy.movementAngle = kind.zigZagAngle;
   enemy.zigZagDistance = kind.zigZagAngle > 0 ? 4 : 0;
 
   const Vec3 feet{0, kind.altitude - kObjectHeight, 0};
   auto& visuals = root.Add<EnemyGraphicController>();
-  visuals.meshes = AddEnemyModel(root, look->model, {.at = feet, .scale = Vec3(kind.scale)});
+  visuals.meshes = machine.meshes;
   if (kind.elite()) visuals.meshes.emplace_back(AddEliteHalo(root, 0.8f * kind.bulk()));
   visuals.hasTreads = kind.hasTreads;
   visuals.treadSpeed = 1;
   visuals.shadowSizeMod = 1.05f;
-  visuals.deathFX = look->death;
+  visuals.deathFX = machine.deathFX;
   visuals.deathFxSizeMod = kind.bulk();
   visuals.iconAssetPath = IconPath(kind);
 
@@ -106,6 +106,12 @@ PrefabBucket EnemyBucket() {
 }
 
 }  // namespace
+
+Machine AddMachine(SceneObject& root, const EnemyKind& kind, float objectHeight) {
+  const Asset<Look> look = LookOf(kind);
+  const Placement feet{.at = {0, kind.altitude - objectHeight, 0}, .scale = Vec3(kind.scale)};
+  return {root.Add<Animator>(look->graph), AddEnemyModel(root, look->model, feet), look->death};
+}
 
 void RegisterEnemies() {
   Resources::Register(EnemyManager::EnemyPrefabBucketPath, EnemyBucket);
