@@ -12,7 +12,7 @@ using Ostrel::WeaponCard;
 
 namespace {
 
-constexpr Vec2 kCardSize{325, 372};
+constexpr Vec2 kCardSize{325, 332};
 constexpr float kBenchHeight = 200;
 
 AnimatorGraph CardGraph() {
@@ -41,7 +41,7 @@ void BuildLock(WeaponCard& card, SceneObject& content) {
   style.borderTop = kSlate;
   const auto lock = Panel(content, "Locked", style);
   card.locked = lock;
-  Picture(lock, "Lock", "Icons/Ui/Lock").Centered({130, 130}, {0, 10}).Tinted(kTextDim);
+  Picture(lock, "Lock", "Icons/Ui/Lock").Centered({120, 120}, {0, 8}).Tinted(kTextDim);
   card.unlockAtText = Label(lock, "UnlockAt", "", kLabel.Sized(32).In(kTextDim)).Bottom(60, 24, 12);
 }
 
@@ -53,11 +53,11 @@ void BuildWeaponCard(SceneObject& root) {
 
   Panel(content, "Face");
   Glow(content, "Glow", kBlue.WithAlpha(0.55f)).Centered({300, 260}, {0, 20});
-  card.icon = Picture(content, "Icon").Centered({200, 200}, {0, 24});
-  card.levelText = Label(content, "Level", "", kLabel.In(kAmber)).Bottom(48, 66);
+  card.icon = Picture(content, "Icon").Centered({168, 168}, {0, 20});
+  card.levelText = Label(content, "Level", "", kLabel.In(kAmber)).Bottom(46, 60);
 
   const BarParts bar = Bar(content, "Blueprints", kBlue);
-  bar.track.Bottom(48, 18, 26);
+  bar.track.Bottom(46, 16, 26);
   Picture(bar.track, "Icon", CurrencyArt(CurrencyTypes::BLUEPRINTS)).Around(Anchor::kLeft, {16, 2}, {62, 62});
   card.progress = bar.fill;
   card.progressText = Label(bar.track, "Count", "", kSmall.Sized(30));
@@ -66,7 +66,7 @@ void BuildWeaponCard(SceneObject& root) {
   Picture(ready, "Arrow", "Icons/Ui/ArrowUp").At(Anchor::kBottomRight, {-16, 76}, {68, 68});
 
   BuildLock(card, content);
-  card.nameText = Label(content, "Name").Top(56, 14, 12);
+  card.nameText = Label(content, "Name").Top(54, 10, 12);
   Panel(content, "Flash", Flat(kAmber.WithAlpha(0.7f), kRadius)).Hidden();
 }
 

@@ -22,7 +22,7 @@ Widget<Ostrel::EnemyIcon> BuildEnemyIcon(SceneObject& root) {
   icon->specialStatusDeck = status;
   Group(status, "None");
   const auto elite = Panel(status, "Elite", Outline(kAmber, 6, kRadius));
-  Badge(elite, "Badge", "Elite", kRed).badge.Around(Anchor::kTop, {0, -6}, {120, 46});
+  Badge(elite, "Badge", "Elite", kRed).badge.At(Anchor::kBottomRight, {-10, 10}, {104, 44});
 
   icon->popupButton = Widget(Group(root, "Button").BlockTaps().Add<Button>())
                           .OnClick(*icon, &Ostrel::EnemyIcon::OnPopupButtonPressed);

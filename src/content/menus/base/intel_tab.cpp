@@ -12,20 +12,20 @@ using Ostrel::IntelMenu;
 
 namespace {
 
-constexpr float kPortraitSize = 236;
 constexpr float kNameHeight = 50;
 
 Node AddGallery(SceneObject& deck, std::string state, bool elites) {
+  const float portraitSize = elites ? 320 : 236;
   const ScrollParts list = ScrollList(deck, std::move(state));
   list.content
-      .Grid({kPortraitSize, kPortraitSize + kNameHeight}, kGap, 0, Anchor::kTop, {kMargin, kMargin, 36, 0})
+      .Grid({portraitSize, portraitSize + kNameHeight}, kGap, 0, Anchor::kTop, {kMargin, kMargin, 36, 0})
       .FitHeight();
   for (const EnemyKind& kind : kEnemyKinds) {
     const std::string title(kind.name.substr(0, kind.name.find("_Elite")));
     if ((title != kind.name) != elites) continue;
 
     const Node cell = Group(list.content, std::string(kind.name));
-    const auto icon = BuildEnemyIcon(Group(cell, "Icon")).Top(kPortraitSize);
+    const auto icon = BuildEnemyIcon(Group(cell, "Icon")).Top(portraitSize);
     icon->enemyID = fmt::format("Enemy.{}", kind.name);
     icon->assetPath = EnemyIcon::AssetPathOf(icon->enemyID);
     Label(cell, "Name", title, kLabel.Sized(32)).Bottom(kNameHeight);
