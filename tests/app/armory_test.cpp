@@ -1,7 +1,6 @@
 // The base page, played by taps: weapon upgrades, research and the enemy gallery.
 #include "app/game_test.h"
 #include "app/saved_profiles.h"
-#include "battle/session/game_session_manager.h"
 #include "battle/weapons/player_weapons.h"
 #include "menus/armory/armory_menu.h"
 #include "menus/armory/weapon_card.h"
@@ -57,8 +56,8 @@ class ArmoryTest : public GameTest {
   }
 
   float CannonDamageInNextBattle() {
-    EXPECT_TRUE(GameSessionManager::Instance().StartSession(0, 1));
-    driver.Wait(0.1f);
+    Press("Fight");
+    driver.Wait(1);
     return The<PlayerWeapons>().GetEquippedWeapon(kCannon)->baseDamage;
   }
 
@@ -180,6 +179,8 @@ TEST_F(ArmoryTest, ResearchRaisesTheWeakestWeaponForItsLevelInTech) {
   EXPECT_FALSE(armory.researchDot->activeSelf());
   Press("Research");
   EXPECT_TRUE(driver.Sees("You can't afford to reseach"));
+  driver.Tap(*armory.techDot->parent());
+  driver.Until("Get Tech", 1);
 
   Boot();
   EXPECT_EQ(LevelOf(kRockets), 5);
@@ -193,6 +194,24 @@ TEST_F(ArmoryTest, ResearchWithNothingToRaiseIsRefunded) {
   Press("Research");
   EXPECT_TRUE(driver.Sees("No weapon avalible for upgrade"));
   EXPECT_EQ(Wallet().GetAmount(TECH), 25);
+}
+
+TEST_F(ArmoryTest, CardsFollowALevelUpAFreeUpgradeAndARebuild) {
+  SaveReturningProfile();
+  BootToBase();
+  ArmoryMenu& armory = The<ArmoryMenu>();
+  ASSERT_TRUE(armory.weaponCards.at(2)->isLocked());
+  PlayerProfile::instance().GainExp(PlayerProfile::instance().profileData->expTable.expTable.at(0) + 1);
+  EXPECT_FALSE(armory.weaponCards.at(2)->isLocked());
+
+  ItemLibrary& library = ItemLibrary::instance();
+  for (Price& price : library.priceList) price.blueprints = 0;
+  library.weaponList.pop_back();
+  armory.RefreshWeaponList();
+  driver.Step();
+  EXPECT_EQ(std::ssize(armory.weaponCards), library.numWeapons());
+  EXPECT_EQ(armory.cardListParent->object().childCount(), library.numWeapons());
+  EXPECT_EQ(armory.weaponCards.at(0)->progress->fillAmount, 1);
 }
 
 TEST_F(ArmoryTest, TheGalleryHoldsModelsOnlyWhileItIsShown) {

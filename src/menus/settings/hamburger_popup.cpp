@@ -1,6 +1,6 @@
 #include "menus/settings/hamburger_popup.h"
 
-#include "menus/gifts/interaction_gift_loader.h"
+#include "menus/fight/fight_menu.h"
 #include "menus/gifts/interaction_popup.h"
 #include "menus/menu_helpers.h"
 #include "menus/popups/popup_manager.h"
@@ -18,7 +18,9 @@ void HamburgerPopup::Setup(const SceneObject& anchor) {
   object().SetPosition({anchor.position().x, anchor.position().y, 0});
 }
 
-void HamburgerPopup::UpdateDots() { socialDot->SetActive(InteractionGiftLoader::AnyUnclaimed()); }
+void HamburgerPopup::UpdateDots() {
+  socialDot->SetActive(MainMenu::Instance()->fightMenu->socialGiftDotVisible);
+}
 
 void HamburgerPopup::OnSocialRewardButtonClicked() {
   PlayMenuClick();
