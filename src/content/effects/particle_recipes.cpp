@@ -64,6 +64,17 @@ ParticleEffect Fireball(Color color, int count, float radius) {
           .sizeOverLife = {{0, 0.5f}, {0.3f, 1, Ease::Out}, {1, 0.85f}}};
 }
 
+ParticleEffect Flames(float size) {
+  ParticleEffect flames = Fireball(kExplosive, 0, size);
+  flames.shape = Shape::Fountain;
+  flames.angle = 8;
+  flames.speed = {0.8f, 1.6f};
+  flames.drag = 1;
+  flames.color = {{0, Hot(kBallistic, 0.5f)}, {0.35f, kBallistic}, {0.7f, kExplosive}, {1, kExplosive.WithAlpha(0)}};
+  flames.sizeOverLife = {{0, 0.7f}, {0.25f, 1}, {1, 0.25f}};
+  return flames;
+}
+
 ParticleEffect Smoke(Color color, int count, float size, float seconds) {
   return {.look = Look::Puff,
           .blend = Blend::Alpha,

@@ -20,6 +20,7 @@ namespace Particles {
 // One burst each.
 ParticleEffect Flash(Color color, float size, float seconds = 0.14f);
 ParticleEffect Fireball(Color color, int count, float radius = 1);
+ParticleEffect Flames(float size);  // none by itself: give it a rate
 ParticleEffect Smoke(Color color, int count, float size, float seconds = 0.9f);
 ParticleEffect Sparks(Color color, int count, float speed, float size = 0.14f);
 ParticleEffect Debris(Color color, int count, float speed = 5, float size = 0.22f);

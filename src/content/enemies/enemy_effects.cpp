@@ -15,7 +15,7 @@ constexpr Color kHealing = Color::Hex(0x4dff9a);
 constexpr Color kDazed = Color::Hex(0xffe95c);
 
 ParticleEffect FlameJet() {
-  ParticleEffect jet = Fireball(kExplosive, 0, 0.9f);
+  ParticleEffect jet = Flames(0.75f);
   jet.duration = 0.3f;
   jet.rate = 40;
   jet.shape = Shape::Cone;
@@ -23,6 +23,7 @@ ParticleEffect FlameJet() {
   jet.angle = 9;
   jet.speed = {7, 9};
   jet.drag = 3;
+  jet.sizeOverLife = {{0, 0.4f}, {1, 1.3f, Ease::Out}};
   return jet;
 }
 
@@ -43,6 +44,13 @@ ParticleEffect Rising(Look look, Color color, float rate, Spread size) {
           .sizeOverLife = {{0, 0.3f}, {0.3f, 1, Ease::Out}}};
 }
 
+// Towards the camera, or the body would hide most of the particles.
+SceneObject& InFront(SceneObject& root) {
+  SceneObject& front = root.AddChild("Front");
+  front.SetLocalPosition({0, 0.4f, 0.4f});
+  return front;
+}
+
 void Animate(SceneObject& root, const char* key, AnimationClip (*clip)()) {
   root.Add<Animator>(
       Resources::Cached(key, [&] { return std::move(AnimatorGraph().State("Play", clip())); }));
@@ -60,7 +68,7 @@ void Disrupted(SceneObject& root) {
   AddParticles(root, {noise});
 }
 
-void Electrified(SceneObject& root) { AddParticles(root, {Continuous(Bolts(kElectronic, 0, 0.55f, 1), 20)}); }
+void Electrified(SceneObject& root) { AddParticles(InFront(root), {Continuous(Bolts(Hot(kElectronic, 0.3f), 0, 0.6f, 1.15f), 24)}); }
 
 void Frozen(SceneObject& root) {
   const Asset<Mesh> ice = SharedMesh("Status/Ice", [](MeshBuilder& b) {
@@ -81,13 +89,11 @@ void Frozen(SceneObject& root) {
 }
 
 void Poisoned(SceneObject& root) {
-  AddParticles(root, {Continuous(Smoke(kToxic, 0, 0.7f, 0.8f), 4),
-                      Rising(Look::Ring, Hot(kToxic, 0.3f), 5, {0.2f, 0.36f})});
+  AddParticles(InFront(root), {Continuous(Smoke(kToxic, 0, 0.8f, 0.7f), 5), Rising(Look::Ring, Hot(kToxic, 0.3f), 6, {0.28f, 0.44f})});
 }
 
 void Shredded(SceneObject& root) {
-  AddParticles(
-      root, {Continuous(Debris(kSmoke, 0, 4.5f, 0.26f), 6), Continuous(Sparks(kBallistic, 0, 5, 0.16f), 10)});
+  AddParticles(InFront(root), {Continuous(Debris(kSmoke, 0, 5, 0.36f), 6), Continuous(Sparks(kBallistic, 0, 5, 0.24f), 14)});
 }
 
 void Stunned(SceneObject& root) {
@@ -116,7 +122,7 @@ Asset<ParticleEffect> AttackEffect(const EnemyKind& kind) {
 Asset<ObjectTemplate> DeathEffect(const EnemyKind& kind) {
   const int amount = kind.elite() ? 2 : 1;
   std::vector<ParticleEffect> effects{
-      Smoke(kSoot, 3 * amount, 0.9f, 0.8f), Fireball(kExplosive, 4 * amount, 0.8f),
+      Smoke(kSoot, 3 * amount, 0.9f, 0.8f), Fireball(Hot(kExplosive, 0.15f), 5 * amount, 0.95f),
       Debris(Machines::kFrame, 3 * amount, 6, 0.3f), Debris(Color::Hex(kind.armour), 5 * amount, 7, 0.38f),
       Flash(kBallistic, 1.8f)};
   if (kind.elite()) effects.push_back(ShockRing(kBallistic, 1.6f, 0.5f));

@@ -112,7 +112,7 @@ void BuildBunker(SceneObject& object) {
 void BuildDoorLight(SceneObject& root) {
   root.SetLocalPosition(kDoor + kUp * 0.06f);
   const Asset<Mesh> light = SharedMesh("Map/DoorLight", [](MeshBuilder& b) {
-    b.Ring(0, 1.7f, kDoorGlow.WithAlpha(0.55f), kDoorGlow.WithAlpha(0), {}, 14);
+    b.Ring(0, 2.1f, kDoorGlow.WithAlpha(0.55f), kDoorGlow.WithAlpha(0), {}, 14);
     // The steps, brighter as they go down.
     for (int step = 0; step < 4; ++step) {
       const auto down = static_cast<float>(step);

@@ -14,7 +14,7 @@ inline constexpr float kWallFront = -0.8f;
 inline constexpr float kWallBack = 0.2f;
 inline constexpr float kWallHalfWidth = 5.6f;
 inline constexpr float kRoofHeight = 0.8f;
-inline constexpr Vec3 kDoor{0, kRoofHeight, 2.7f};
-inline constexpr Vec3 kCommandPost{0, kRoofHeight, 1.35f};
+inline constexpr Vec3 kDoor{0, kRoofHeight, 2.3f};
+inline constexpr Vec3 kCommandPost{0, kRoofHeight, 1.1f};
 
 }  // namespace Content::MapLayout

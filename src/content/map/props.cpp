@@ -155,16 +155,7 @@ void AddFire(SceneObject& object, Vec3 at) {
   using namespace Particles;
   SceneObject& fire = object.AddChild("Fire");
   fire.SetLocalPosition(at);
-  using namespace EffectColors;
-  ParticleEffect flames = Continuous(Fireball(kExplosive, 0, 0.7f), 18);
-  flames.shape = ParticleEffect::Shape::Fountain;
-  flames.angle = 8;
-  flames.drag = 1;
-  flames.speed = {0.8f, 1.6f};
-  flames.color = {
-      {0, Hot(kBallistic, 0.5f)}, {0.35f, kBallistic}, {0.7f, kExplosive}, {1, kExplosive.WithAlpha(0)}};
-  flames.sizeOverLife = {{0, 0.7f}, {0.25f, 1}, {1, 0.25f}};
-  AddParticles(fire, {Continuous(Smoke(kSoot.WithAlpha(0.6f), 0, 0.8f, 1.8f), 3), flames});
+  AddParticles(fire, {Continuous(Smoke(EffectColors::kSoot.WithAlpha(0.6f), 0, 0.8f, 1.8f), 3), Continuous(Flames(0.7f), 18)});
 }
 
 }  // namespace Content::Props
