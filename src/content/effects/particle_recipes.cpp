@@ -70,7 +70,8 @@ ParticleEffect Flames(float size) {
   flames.angle = 8;
   flames.speed = {0.8f, 1.6f};
   flames.drag = 1;
-  flames.color = {{0, Hot(kBallistic, 0.5f)}, {0.35f, kBallistic}, {0.7f, kExplosive}, {1, kExplosive.WithAlpha(0)}};
+  flames.color = {
+      {0, Hot(kBallistic, 0.5f)}, {0.35f, kBallistic}, {0.7f, kExplosive}, {1, kExplosive.WithAlpha(0)}};
   flames.sizeOverLife = {{0, 0.7f}, {0.25f, 1}, {1, 0.25f}};
   return flames;
 }

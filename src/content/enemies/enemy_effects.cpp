@@ -68,7 +68,9 @@ void Disrupted(SceneObject& root) {
   AddParticles(root, {noise});
 }
 
-void Electrified(SceneObject& root) { AddParticles(InFront(root), {Continuous(Bolts(Hot(kElectronic, 0.3f), 0, 0.6f, 1.15f), 24)}); }
+void Electrified(SceneObject& root) {
+  AddParticles(InFront(root), {Continuous(Bolts(Hot(kElectronic, 0.3f), 0, 0.55f, 0.95f), 15)});
+}
 
 void Frozen(SceneObject& root) {
   const Asset<Mesh> ice = SharedMesh("Status/Ice", [](MeshBuilder& b) {
@@ -89,11 +91,13 @@ void Frozen(SceneObject& root) {
 }
 
 void Poisoned(SceneObject& root) {
-  AddParticles(InFront(root), {Continuous(Smoke(kToxic, 0, 0.8f, 0.7f), 5), Rising(Look::Ring, Hot(kToxic, 0.3f), 6, {0.28f, 0.44f})});
+  AddParticles(InFront(root), {Continuous(Smoke(kToxic, 0, 0.8f, 0.7f), 5),
+                               Rising(Look::Ring, Hot(kToxic, 0.3f), 6, {0.28f, 0.44f})});
 }
 
 void Shredded(SceneObject& root) {
-  AddParticles(InFront(root), {Continuous(Debris(kSmoke, 0, 5, 0.36f), 6), Continuous(Sparks(kBallistic, 0, 5, 0.24f), 14)});
+  AddParticles(InFront(root),
+               {Continuous(Debris(kSmoke, 0, 5, 0.36f), 6), Continuous(Sparks(kBallistic, 0, 5, 0.24f), 14)});
 }
 
 void Stunned(SceneObject& root) {

@@ -155,7 +155,8 @@ void AddFire(SceneObject& object, Vec3 at) {
   using namespace Particles;
   SceneObject& fire = object.AddChild("Fire");
   fire.SetLocalPosition(at);
-  AddParticles(fire, {Continuous(Smoke(EffectColors::kSoot.WithAlpha(0.6f), 0, 0.8f, 1.8f), 3), Continuous(Flames(0.7f), 18)});
+  AddParticles(fire, {Continuous(Smoke(EffectColors::kSoot.WithAlpha(0.6f), 0, 0.8f, 1.8f), 3),
+                      Continuous(Flames(0.7f), 18)});
 }
 
 }  // namespace Content::Props
