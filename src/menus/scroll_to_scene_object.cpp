@@ -19,8 +19,8 @@ void LogPosition(std::string_view label, Vec2 position) {
 void ScrollToSceneObject::ScrollToTargetObject() {
   Canvas::ForceUpdateLayout();
   const SceneObject& view = scrollRect->object();
-  const Vec3 itemOffset{0, kHeadroom * target->height(), 0};
-  const float targetY = view.ToLocal(target->object().position() + itemOffset).y;
+  // In the view's own units, so that the size of the window plays no part.
+  const float targetY = view.ToLocal(target->object().position()).y + kHeadroom * target->height();
   orgContentPos = content->anchoredPosition();
   newContentPos = {0, view.ToLocal(content->object().position()).y - targetY};
 

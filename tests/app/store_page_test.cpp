@@ -117,7 +117,8 @@ TEST_F(StorePage, WorksOfflineAndFillsUpWhenTheServicesComeBack) {
 TEST_F(StorePage, BuyMoreOpensTheStoreAtThatCurrency) {
   Boot();
   driver.Wait(1);
-  for (const auto& [currency, section] : {std::pair("PLATINUM", Shop().PlatinumContent), {"GOLD", Shop().GoldContent}}) {
+  for (const auto& [currency, section] :
+       {std::pair("PLATINUM", Shop().PlatinumContent), {"GOLD", Shop().GoldContent}}) {
     driver.Tap(std::string("/MainMenu/Screen/TopBar/Currencies/") + currency + "/BuyMore");
     driver.Wait(1.5f);
     Look(std::string("store-more-") + currency);

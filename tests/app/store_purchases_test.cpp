@@ -85,7 +85,8 @@ TEST_F(StorePurchases, AMaterialsPackGoesToOneGearSlot) {
   Press("Confirm");
   Boot();
   std::vector<int> held;
-  for (const auto slot : Ostrel::kWearableSlots) held.push_back(Profile().wallet->GetAmount(MATERIALS, EnumName(slot)));
+  for (const auto slot : Ostrel::kWearableSlots)
+    held.push_back(Profile().wallet->GetAmount(MATERIALS, EnumName(slot)));
   EXPECT_THAT(held, testing::UnorderedElementsAre(12, 0, 0, 0, 0, 0));
   EXPECT_EQ(Held(GOLD), 900);
 }
@@ -155,7 +156,8 @@ TEST_F(StorePurchases, OffersAreBoughtOnceAndAct) {
 
   Hold(STAMINA, 10);
   driver.Wait(2);
-  const std::chrono::duration<float> usualInterval(Ostrel::ItemLibrary::instance().GetCurrencyInfo(STAMINA).regen);
+  const std::chrono::duration<float> usualInterval(
+      Ostrel::ItemLibrary::instance().GetCurrencyInfo(STAMINA).regen);
   WallClock::Set(WallClock::Now() + std::chrono::round<std::chrono::seconds>(usualInterval));
   driver.Wait(2);
   EXPECT_EQ(Held(STAMINA), 20);
@@ -163,7 +165,10 @@ TEST_F(StorePurchases, OffersAreBoughtOnceAndAct) {
   GameSessionManager::Instance().StartSession(0, 1);
   MainMenu::Instance()->HideMenus({});
   driver.Wait(1);
-  EXPECT_EQ(The<FastForwardButton>().stateDeck->state(), "Unlocked");
+  const float usualSpeed = Time::Scale();
+  driver.Tap(The<FastForwardButton>().fastForwardbutton->object());
+  driver.Wait(0.5f);
+  EXPECT_GT(Time::Scale(), usualSpeed);
 }
 
 TEST_F(StorePurchases, AnOfferThatIsUnknownOrTooDearTakesNoMoney) {

@@ -68,7 +68,7 @@ void BuildCurrencyPack(SceneObject& root) {
 
   const auto frame = Panel(root, "SaleFrame", Outline(kAmber, 6, kRadius)).Hidden();
   const BadgeParts sale = Badge(root, "Sale", "", kRed);
-  sale.badge.Around(Anchor::kTopRight, {-72, -104}, {164, 58}).Turned(-12).Hidden();
+  sale.badge.Around(Anchor::kTopRight, {-84, -108}, {160, 56}).Turned(-12).Hidden();
   sale.text->fontSize = 34;
   pack.DiscountText = sale.text;
   pack.DiscountObjects = {frame, sale.badge};

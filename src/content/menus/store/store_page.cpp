@@ -35,9 +35,11 @@ Node BuildNoProductsNotice(SceneObject& section) {
 Node BuildLoadingOverlay(SceneObject& page) {
   const Node overlay = Group(page, "Loading");
   Motion::FadeIn(Scrim(overlay));
-  Sunburst(overlay, "Rays", kBlue.WithAlpha(0.7f)).Centered({560, 560}, {0, 80});
-  Motion::Pulse(Picture(overlay, "Icon", "Icons/Ui/Shop").Centered({200, 200}, {0, 80}));
-  Label(overlay, "Text", "Contacting the store...", kHeading).Centered({kListWidth, 80}, {0, -140});
+  const auto window = Panel(overlay, "Window", Window()).Centered({680, 520});
+  Motion::PopIn(window);
+  Sunburst(window, "Rays", kBlue.WithAlpha(0.7f)).Centered({380, 380}, {0, 56});
+  Motion::Pulse(Picture(window, "Icon", "Icons/Ui/Shop").Centered({200, 200}, {0, 56}));
+  Label(window, "Text", "Contacting the store...", kHeading).Bottom(80, 48, kMargin);
   return overlay.Hidden();
 }
 

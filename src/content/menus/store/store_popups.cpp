@@ -76,7 +76,9 @@ Item& BuildRefill(SceneObject& root, Ostrel::Popup& popup, std::string pitch) {
 
   const auto well = Panel(frame.body, "Showcase", Well()).Fill({.bottom = kButtonSize.y + kMargin});
   Sunburst(well, "Rays", kAmber.WithAlpha(0.45f)).Centered({400, 400}, {0, 50});
-  item.Icon = RewardIcon(well, "Icon").Centered({240, 240}, {0, 50});
+  const Node enlarged = Group(well, "Enlarged").Centered(kRewardIconSize, {0, 50});
+  enlarged.object().SetLocalScale(1.5f);
+  item.Icon = RewardIcon(enlarged, "Icon");
   Label(well, "Pitch", std::move(pitch), kBody).Bottom(96, kGap, kMargin);
 
   const Node buttons = Group(frame.body, "Buttons").Bottom(kButtonSize.y).Row(kMargin);
