@@ -125,10 +125,12 @@ Asset<ParticleEffect> AttackEffect(const EnemyKind& kind) {
 
 Asset<ObjectTemplate> DeathEffect(const EnemyKind& kind) {
   const int amount = kind.elite() ? 2 : 1;
+  // In the colours of a flame, since a blast's own would be lost against the sand.
+  ParticleEffect fire = Fireball(kExplosive, 5 * amount, 0.95f);
+  fire.color = Flames(1).color;
   std::vector<ParticleEffect> effects{
-      Smoke(kSoot, 3 * amount, 0.9f, 0.8f), Fireball(Hot(kExplosive, 0.15f), 5 * amount, 0.95f),
-      Debris(Machines::kFrame, 3 * amount, 6, 0.3f), Debris(Color::Hex(kind.armour), 5 * amount, 7, 0.38f),
-      Flash(kBallistic, 1.8f)};
+      Smoke(kSoot, 3 * amount, 0.9f, 0.8f), fire, Debris(Machines::kFrame, 3 * amount, 6, 0.3f),
+      Debris(Color::Hex(kind.armour), 5 * amount, 7, 0.38f), Flash(kBallistic, 1.8f)};
   if (kind.elite()) effects.push_back(ShockRing(kBallistic, 1.6f, 0.5f));
 
   // It is shown where the collider is, which for a flyer lies below the model.

@@ -8,6 +8,13 @@
 
 #include "engine/gl/gl_backend.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps caches in its globals. Were it unloaded, the leak check would take them for lost.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+// The software driver also loses a buffer of its own when a window closes.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so"; }
+#endif
+
 inline namespace Engine {
 namespace {
 
