@@ -1,0 +1,223 @@
+// The shell, its popups and the level-up popup.
+#include "app/main_menu_test.h"
+#include "engine/input/input.h"
+#include "foundation/text.h"
+#include "menus/icons/currency_description.h"
+#include "menus/icons/rarity_info.h"
+#include "menus/menu_helpers.h"
+#include "menus/popups/generic_popup.h"
+#include "menus/rewards/claim_popups.h"
+#include "menus/rewards/level_up_popup.h"
+#include "menus/shell/commander_render_controller.h"
+
+namespace {
+
+using Ostrel::GenericPopup;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class ShellTest : public MainMenuTest {
+ protected:
+  // As after a battle that took the player into that level.
+  void ReturnWithLevel(int level) {
+    const Ostrel::ProfileData& data = *Profile().profileData;
+    Profile().GainExp(data.expTable.expTable.at(level - 2) + 1 - data.experience);
+    MainMenu::Instance()->OnStageComplete();
+  }
+};
+
+TEST_F(ShellTest, NamesANamelessPlayerOnce) {
+  SaveReturningProfile();
+  Boot();
+  const std::string name = Profile().profileData->playerName;
+  EXPECT_THAT(name, testing::MatchesRegex("Commander_[0-9]{1,6}"));
+  Random::Shared().Next();
+  Boot();
+  EXPECT_TRUE(driver.Sees(name));
+}
+
+TEST_F(ShellTest, TabsUnlockWithBattlesAndBringTheirCurrencies) {
+  SaveReturningProfile(0);
+  Boot();
+  Look("fight-new-player");
+  Press("Unlock after Battle 1");
+  EXPECT_EQ(MainMenu::Instance()->menuDeck->state(), "Fight");
+  Press("/MainMenu/Screen/TopBar/Currencies/GOLD");
+  EXPECT_TRUE(driver.Sees("Complete Battle 2 to unlock Shop"));
+  Look("toast");
+
+  Profile().progression->CompleteStage(0, 1);
+  Press("Gear");
+  EXPECT_EQ(MainMenu::Instance()->menuDeck->state(), "Gear");
+  EXPECT_TRUE(driver.Sees("50/50"));
+  Press("Base");
+  EXPECT_FALSE(driver.Sees("50/50"));
+  EXPECT_TRUE(Scenes::FindObject("/MainMenu/Screen/TopBar/Currencies/TECH"));
+}
+
+TEST_F(ShellTest, StaminaShowsItsTimerOnlyBelowTheCap) {
+  SaveReturningProfile();
+  Boot();
+  EXPECT_FALSE(driver.Sees("02m 5"));
+  Profile().wallet->Spend(1, CurrencyTypes::STAMINA);
+  driver.Until("02m 5", 2);
+  EXPECT_TRUE(driver.Sees("49/50"));
+}
+
+TEST_F(ShellTest, BackClosesTheNewestPopupAndThenAsksToQuit) {
+  SaveReturningProfile();
+  Boot();
+  std::vector<std::string> canceled;
+  ShowPopup<Ostrel::ClaimItemsPopup>([&](const auto& result) {
+    if (result.wasCanceled) canceled.push_back("older");
+  });
+  ShowPopup<GenericPopup>([&](const auto& result) {
+    if (result.wasCanceled) canceled.push_back("newer");
+  });
+  driver.Back();
+  EXPECT_THAT(canceled, ElementsAre("newer"));
+  driver.Back();
+  EXPECT_THAT(canceled, ElementsAre("newer", "older"));
+
+  driver.Back();
+  driver.Wait(0.4f);
+  Look("quit");
+  Press("No");
+  EXPECT_EQ(driver.quits(), 0);
+  driver.Back();
+  driver.Until("Are you sure you want to quit playing?");
+  Press("Yes");
+  EXPECT_EQ(driver.quits(), 1);
+}
+
+TEST_F(ShellTest, ASecondPopupOfAKindReplacesTheFirstUnlessThatBlocks) {
+  SaveReturningProfile();
+  Boot();
+  const Ref first = &ShowPopup<GenericPopup>();
+  auto& second = ShowPopup<GenericPopup>();
+  EXPECT_EQ(OpenPopups(), 1);
+  first->ClosePopup();
+  EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("wasn't in the popup system")));
+
+  second.clickOutsideBehaviour = GenericPopup::ClickOutsideBehaviour::BLOCK;
+  driver.Back();
+  Press(Vec2(10, 10));
+  EXPECT_FALSE(first);
+  EXPECT_EQ(OpenPopups(), 1);
+
+  Ostrel::PopupManager::CreatePopupManager();
+  EXPECT_THAT(TakeErrors(), ElementsAre("trying to create multiple popupmangers"));
+}
+
+TEST_F(ShellTest, AToastLivesTwoSecondsOfGameTime) {
+  SaveReturningProfile();
+  Boot();
+  ShowToast("Hello");
+  driver.Wait(1.5f);
+  Time::SetScale(0);
+  driver.Wait(1);
+  EXPECT_TRUE(driver.Sees("Hello"));
+  Time::SetScale(1);
+  driver.Wait(0.55f);
+  EXPECT_EQ(OpenPopups(), 0);
+}
+
+TEST_F(ShellTest, TheCommanderFollowsAFingerTurnsBackAndSalutesOnlyForATap) {
+  SaveReturningProfile();
+  Boot();
+  auto& commander = The<CommanderRenderController>();
+  const Rect view = RectOf(commander.object()).ScreenRect();
+  const Vec2 middle = (view.min + view.max) / 2.0f;
+  driver.Drag(middle, middle + Vec2(40, 0));
+  EXPECT_LT(commander.commanderTransform->localEulerAngles().y, 150);
+  driver.Wait(0.6f);
+  EXPECT_NEAR(commander.commanderTransform->localEulerAngles().y, 180, 0.1f);
+  EXPECT_EQ(commander.animator->stateName(), "Idle");
+  Press(middle);
+  EXPECT_NE(commander.animator->stateName(), "Idle");
+}
+
+TEST_F(ShellTest, ExperienceWithoutANewLevelShowsTheBarAndClosesItself) {
+  SaveReturningProfile();
+  Boot();
+  MainMenu::Instance()->OnStageComplete();
+  driver.Step();
+  EXPECT_EQ(OpenPopups(), 0);
+
+  Profile().GainExp(60);
+  MainMenu::Instance()->OnStageComplete();
+  driver.Wait(1.2f);
+  Look("experience");
+  EXPECT_NEAR(The<LevelUpPopup>().expBarFill->fillAmount, 0.3f, 0.05f);
+  EXPECT_TRUE(driver.WaitFor([] { return OpenPopups() == 0; }, 3));
+  EXPECT_EQ(MainMenu::Instance()->expGainedDuringSession, 0);
+}
+
+TEST_F(ShellTest, ANewLevelShowsItsWeapon) {
+  SaveReturningProfile();
+  Boot();
+  ReturnWithLevel(2);
+  driver.Until("Cryo Gun");
+  driver.Wait(0.4f);
+  Look("level-up-weapon");
+  Press(The<LevelUpPopup>().unlockedWeaponIcon->object());
+  EXPECT_EQ(OpenPopups(), 2);
+  EXPECT_FALSE(driver.Sees("Upgrade"));
+}
+
+TEST_F(ShellTest, OfSeveralLevelsOnlyTheLastPaysAndAtOnce) {
+  WriteDataFile("Inventory/exp.csv",
+                "ID,Experience,gold,platinum,tech,stamina,commandp_oints,crystals,materials,blueprints\n"
+                "L1,10,1,0,0,0,0,0,0,0\nL2,20,1,0,0,0,0,0,0,0\nL3,30,1,0,0,0,0,0,0,0\nL4,40,1,0,0,0,0,0,0,0\n"
+                "L5,50,0,0,0,0,3,10,0,0\nL6,60,1,0,0,0,0,0,0,0\n");
+  SaveReturningProfile();
+  Boot();
+  const int gold = Held(CurrencyTypes::GOLD);
+  ReturnWithLevel(5);
+  driver.Step();
+  EXPECT_EQ(Held(CurrencyTypes::ENERGY), 10);
+  EXPECT_EQ(Held(CurrencyTypes::GOLD), gold);
+
+  driver.Until("Continue");
+  driver.Wait(0.4f);
+  Look("level-up-currency");
+  Press("Continue");
+  EXPECT_EQ(OpenPopups(), 0);
+  EXPECT_EQ(Held(CurrencyTypes::ENERGY), 10);
+}
+
+TEST_F(ShellTest, RewardIconsDescribeTheirSubTypeAndTheStagesStars) {
+  SaveReturningProfile();
+  Boot();
+  auto& popup = ShowPopup<Ostrel::ClaimItemsPopup>();
+  popup.AddCurrency(CurrencyTypes::MATERIALS, 3, "HAT");
+  popup.AddCurrency(CurrencyTypes::MATERIALS, 4, "CAPE");
+  popup.AddCurrency(CurrencyTypes::BLUEPRINTS, 5, "Weapon.Mortar");
+  popup.AddCurrency(CurrencyTypes::UNKNOWN, 0);
+  for (int i = 0; i < 6; ++i) popup.AddItem(GiveStar(Ostrel::ItemLibrary::instance().starList[0].ID, i + 1, Ostrel::LoadoutSlotType::HAT));
+  driver.Wait(0.4f);
+  Look("claim-many");
+
+  const auto icons = Scenes::FindAll<CurrencyIconUniversal>();
+  EXPECT_EQ(icons.at(1)->materialDeck->state(), "unknown");
+  EXPECT_EQ(icons.at(2)->currencySubType, "BLUEPRINT_FILLED");
+  EXPECT_EQ(icons.at(3)->currencyDeck->state(), "MISSING");
+  Press(icons.at(0)->object());
+  EXPECT_TRUE(driver.Sees("upgrading your hat"));
+
+  const std::string stars = DescribeCurrency(CurrencyTypes::STARS, "", "3", 0);
+  EXPECT_THAT(stars, testing::AllOf(HasSubstr("Up to 3 "), HasSubstr("<color=#C2C2C2>Common Star: </color>66.31%<br>"),
+                                    HasSubstr("Epic Star: </color>1.10%"), Not(HasSubstr("Elite"))));
+}
+
+TEST(RarityInfoTest, ReadsHexColoursAndKnowsSevenRanks) {
+  EXPECT_EQ(RarityInfo::FromHex("ff00000"), Color::Red());
+  EXPECT_EQ(RarityInfo::FromHex("00000000"), Color::Clear());
+  EXPECT_THROW(RarityInfo::FromHex("fffff"), FormatError);
+  EXPECT_THROW(RarityInfo::FromHex("ffzzff"), FormatError);
+  EXPECT_EQ(RarityInfo::RarityNameFromRarity(7), "Unrivaled");
+  EXPECT_EQ(RarityInfo::RarityNameFromRarity(8), "Unknown");
+}
+
+}  // namespace
