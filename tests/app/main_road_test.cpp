@@ -45,7 +45,7 @@ TEST_F(MainRoadTest, FromTheIntroBattleToARestartThatHasKeptEverything) {
 
   const int goldBeforeChest = Held(CurrencyTypes::GOLD);
   Look("road-after-intro");
-  Press("Any win");
+  Press(Card(0).Rewards[0]->object());
   Press("Claim");
   EXPECT_GT(Held(CurrencyTypes::GOLD), goldBeforeChest);
 

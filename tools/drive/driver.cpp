@@ -3,6 +3,7 @@
 #include "engine/canvas.h"
 #include "engine/canvas/inspection.h"
 #include "engine/host/offscreen_renderer.h"
+#include "engine/canvas/controls.h"
 #include "engine/input/input.h"
 
 namespace {
@@ -18,7 +19,10 @@ bool Contains(const VisibleText& visible, std::string_view text) {
 
 bool TapWouldReach(const VisibleText& visible) {
   const auto hits = EventSystem::Raycast(visible.bounds.center());
-  return !hits.empty() && visible.object->IsWithin(*hits.front());
+  if (hits.empty()) return false;
+  // A plain button is often a bare hit area that is laid over what it stands for.
+  const SceneObject& hit = *hits.front();
+  return visible.object->IsWithin(hit.Get<Button>() ? *hit.parent() : hit);
 }
 
 [[noreturn]] void ThrowUnseen(std::string_view text) {

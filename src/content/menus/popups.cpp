@@ -18,10 +18,27 @@ using Ostrel::QuickInfoPopup;
 
 namespace {
 
+// Makes a window as high as its scrolling list needs, up to four and a half rows of rewards.
+class GrowWithList final : public Component {
+ public:
+  GrowWithList(RectTransform& list, RectTransform& view) : list_(list), view_(view) {}
+
+ protected:
+  void OnLateFrame() override {
+    const float wanted = std::clamp(list_->height(), kRewardIconSize.y, 4.5f * (kRewardIconSize.y + kGap));
+    RectTransform& window = RectOf(object());
+    if (wanted != view_->height()) window.SetSize(Axis::Vertical, window.height() + wanted - view_->height());
+  }
+
+ private:
+  Ref<RectTransform> list_;
+  Ref<RectTransform> view_;
+};
+
 void BuildManager(SceneObject& root) { ScreenCanvas(root, kPopupOrder).Add<Ostrel::PopupManager>(); }
 
 void BuildGenericPopup(SceneObject& root, GenericPopup& popup) {
-  const PopupFrame frame = FramedPopup(root, "", {900, 620});
+  const PopupFrame frame = FramedPopup(root, "", {900, 560});
   frame.OnClose(popup, [&popup] { popup.OnClickClose(); });
   // The answer to one may open the next, while the first is still there.
   popup.allowMultipleOfSameType = true;
@@ -66,8 +83,8 @@ void BuildClaimPopup(SceneObject& root, T& popup) {
   const ScrollParts list = ScrollList(well, "List");
   list.view.Fill(8);
   const Node loot = RewardGrid(list.content).FitHeight();
-  auto& grid = *loot.object().Get<GridLayout>();
-  grid.padding = Insets::Sides(0, 140);
+  loot.object().Get<GridLayout>()->padding = Insets::Sides(0, kMargin);
+  window.Add<GrowWithList>(loot.rect(), list.view.rect());
   popup.claimableItemsContainer = loot;
   popup.currencyPrefab = RewardIconTemplate();
   popup.animator = AddHideAnimation(popup);

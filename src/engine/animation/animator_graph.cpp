@@ -23,6 +23,11 @@ AnimatorGraph& AnimatorGraph::State(std::string name, AnimationClip clip, std::s
   return *this;
 }
 
+AnimatorGraph& AnimatorGraph::Parameter(std::string_view name) {
+  Intern(parameters_, name);
+  return *this;
+}
+
 AnimatorGraph& AnimatorGraph::From(std::string_view from, std::string_view to, const When& when, float fade) {
   return AddTransition(IndexOfState(from), to, when, fade);
 }

@@ -37,6 +37,9 @@ class AnimatorGraph {
   // The first state is where an animator begins. `speedParameter` names a float that multiplies its speed.
   AnimatorGraph& State(std::string name, AnimationClip clip = {}, std::string_view speedParameter = {});
 
+  // Keeps a parameter that no state or transition uses, for a clip's setter to read.
+  AnimatorGraph& Parameter(std::string_view name);
+
   // Transitions are tried in the order given, between states given before. The pose blends over `fade`
   // seconds.
   AnimatorGraph& From(std::string_view from, std::string_view to, const When& when, float fade = 0);

@@ -48,10 +48,9 @@ bool PageShows(std::string_view page, CurrencyTypes currency) {
   });
 }
 
-void UpdateDot(MenuPage* page, SceneObject& dot) {
-  if (!page) return;
-  page->UpdateDots();
-  dot.SetActive(page->anyDotVisible());
+void UpdateDot(MenuPage& page, SceneObject& dot) {
+  page.UpdateDots();
+  dot.SetActive(page.anyDotVisible());
 }
 
 }  // namespace
@@ -171,11 +170,11 @@ void MainMenu::ShowLevelUpPopup() {
 }
 
 void MainMenu::UpdateAllDots() {
-  UpdateDot(shopMenu, *shopDot);
-  UpdateDot(gearMenu, *gearDot);
+  UpdateDot(*shopMenu, *shopDot);
+  UpdateDot(*gearMenu, *gearDot);
   fightMenu->UpdateDots();
   fightDot->SetActive(false);
-  UpdateDot(baseMenu, *baseDot);
+  UpdateDot(*baseMenu, *baseDot);
 }
 
 Routine MainMenu::UpdateStartingDotsRoutine() {

@@ -28,6 +28,7 @@ AnimationClip Reveal(std::string prize) {
 AnimatorGraph LevelUpGraph() {
   constexpr const char* kFlare = "Progress/Bar/Flare";
   AnimatorGraph graph;
+  graph.Parameter("flarePosBlend");
   graph.State("Intro", AnimationClip::Once(0.45f).Raise(0.45f, "StartExpAnimation"));
   graph.State("Filling", AnimationClip::Loop(1)
                              .Active(kFlare, Curve::Constant(1))
@@ -98,6 +99,7 @@ void BuildLevelUp(SceneObject& root, LevelUpPopup& popup) {
   constexpr Vec2 kMedalPlace{0, 250};
   const Node view = Group(root, "LevelUp").Hidden();
   Motion::PopIn(view);
+  Solid(view, "Shade", kScrim).Fill(-300);
   Sunburst(view, "Rays", kAmber.WithAlpha(0.7f)).Centered({1400, 1400}, kMedalPlace);
   Glow(view, "Glow", kAmber.WithAlpha(0.6f)).Centered({800, 800}, kMedalPlace);
   Label(view, "Title", "Level Up!", kDisplay.Sized(130)).Centered({900, 180}, {0, 560});

@@ -51,6 +51,7 @@ void AddCurrencyEntry(SceneObject& row, CurrencyTypes currency, bool canBuyMore)
   entry.canBuyMore = canBuyMore;
 
   const auto pill = Panel(root, "Pill", Pill()).Fill({.left = 20, .top = 20, .bottom = 20});
+  pill->style.borderTop = kEdge.WithAlpha(0.6f);
   Picture(pill, "Icon", CurrencyArt(currency)).Around(Anchor::kLeft, {20, 0}, {84, 84});
   entry.quantityText = Label(pill, "Amount").Fill({.left = 62, .right = canBuyMore ? 64.0f : 20.0f});
   entry.quantityText->wrap = false;
@@ -98,8 +99,9 @@ Widget<UIStateButton> AddTab(Widget<UIRadioButtonGroup> bar, MainMenu& menu, con
   label->lineSpacing = 0.9f;
   dot = NotificationDot(icon);
 
-  const auto locked = Solid(button, "Locked", kNight.WithAlpha(0.6f)).Fill({.top = 6, .bottom = 74}).Hidden();
-  Picture(locked, "Lock", "Icons/Ui/Lock").Centered({72, 72}, {34, -20});
+  const auto locked = Picture(icon, "Locked", "Icons/Ui/" + look.page).Tinted(kGrey.Shaded(1.4f)).Hidden();
+  locked->material = ImageMaterial::Greyscale;
+  Picture(locked, "Lock", "Icons/Ui/Lock").Centered({72, 72}, {36, -20});
   button->disabledState = locked;
 
   auto& tab = button.Add<BottomNavigationButton>();

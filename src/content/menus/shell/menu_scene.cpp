@@ -77,7 +77,7 @@ void BuildScene(Scene& scene) {
   pages->SetEnabled(false);
   menu.menuDeck = pages;
   BuildTopBar(screen, menu);
-  [[maybe_unused]] const NavigationTabs tabs = BuildNavigation(screen, menu);
+  const NavigationTabs tabs = BuildNavigation(screen, menu);
 
   menu.shopMenu = BuildStorePage(Group(pages, "Shop"));
   menu.shopMenu->mainButton = tabs.shop;
