@@ -91,16 +91,17 @@ TEST_F(ShellTest, BackClosesTheNewestPopupAndThenAsksToQuit) {
   EXPECT_EQ(driver.quits(), 1);
 }
 
-TEST_F(ShellTest, ASecondPopupOfAKindReplacesTheFirstUnlessThatBlocks) {
+TEST_F(ShellTest, ASecondPopupOfAKindReplacesTheFirstAndABlockingOneStays) {
   SaveReturningProfile();
   Boot();
-  const Ref first = &ShowPopup<GenericPopup>();
-  auto& second = ShowPopup<GenericPopup>();
+  const Ref first = &ShowPopup<LevelUpPopup>();
+  auto& second = ShowPopup<LevelUpPopup>();
   EXPECT_EQ(OpenPopups(), 1);
   first->ClosePopup();
   EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("wasn't in the popup system")));
 
-  second.clickOutsideBehaviour = GenericPopup::ClickOutsideBehaviour::BLOCK;
+  second.ClosePopup();
+  ShowPopup<GenericPopup>().clickOutsideBehaviour = GenericPopup::ClickOutsideBehaviour::BLOCK;
   driver.Back();
   Press(Vec2(10, 10));
   EXPECT_FALSE(first);

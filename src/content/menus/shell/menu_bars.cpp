@@ -94,7 +94,7 @@ Widget<UIStateButton> AddTab(Widget<UIRadioButtonGroup> bar, MainMenu& menu, con
   const Node content = Group(button, "Content");
   const auto icon =
       Picture(content, "Icon", "Icons/Ui/" + look.page).Around(Anchor::kTop, {0, -70}, {108, 108});
-  const auto label = Label(content, "Label", look.label).Bottom(72, 4, 16);
+  const auto label = Label(content, "Label", look.label).At(Anchor::kBottom, {0, 4}, {238, 72});
   label.Add<Ostrel::Utils::UIButtonLabel>();
   label->lineSpacing = 0.9f;
   dot = NotificationDot(icon);
