@@ -36,7 +36,7 @@ TEST_F(BootTest, TheIntroBattleIsPlayedUntilOneBootHasFinished) {
 }
 
 TEST_F(BootTest, GoesOnWithoutSilentServicesWhichMayStillComeUpLater) {
-  SaveReturningProfile();
+  SaveReturningProfile(0);
   options.servicesOffline = true;
   Boot();
   EXPECT_THAT(Time::RealNow(), testing::DoubleNear(3.5, 0.5));

@@ -16,7 +16,8 @@ class FightMenuTest : public MainMenuTest {
 };
 
 TEST_F(FightMenuTest, OpensOnTheNextStageAndStaysCentredInAResizedWindow) {
-  for (const auto& [won, selected] : {std::pair{3, 3}, {StageSheets::numStages, StageSheets::numStages - 1}}) {
+  for (const auto& [won, selected] :
+       {std::pair{3, 3}, {StageSheets::numStages, StageSheets::numStages - 1}}) {
     SaveReturningProfile(won);
     Boot();
     EXPECT_EQ(Fight().GetSelectedStage(), selected);

@@ -196,7 +196,9 @@ TEST_F(ShellTest, RewardIconsDescribeTheirSubTypeAndTheStagesStars) {
   popup.AddCurrency(CurrencyTypes::MATERIALS, 4, "CAPE");
   popup.AddCurrency(CurrencyTypes::BLUEPRINTS, 5, "Weapon.Mortar");
   popup.AddCurrency(CurrencyTypes::UNKNOWN, 0);
-  for (int i = 0; i < 6; ++i) popup.AddItem(GiveStar(Ostrel::ItemLibrary::instance().starList[0].ID, i + 1, Ostrel::LoadoutSlotType::HAT));
+  for (int i = 0; i < 6; ++i)
+    popup.AddItem(
+        GiveStar(Ostrel::ItemLibrary::instance().starList[0].ID, i + 1, Ostrel::LoadoutSlotType::HAT));
   driver.Wait(0.4f);
   Look("claim-many");
 
@@ -208,7 +210,8 @@ TEST_F(ShellTest, RewardIconsDescribeTheirSubTypeAndTheStagesStars) {
   EXPECT_TRUE(driver.Sees("upgrading your hat"));
 
   const std::string stars = DescribeCurrency(CurrencyTypes::STARS, "", "3", 0);
-  EXPECT_THAT(stars, testing::AllOf(HasSubstr("Up to 3 "), HasSubstr("<color=#C2C2C2>Common Star: </color>66.31%<br>"),
+  EXPECT_THAT(stars, testing::AllOf(HasSubstr("Up to 3 "),
+                                    HasSubstr("<color=#C2C2C2>Common Star: </color>66.31%<br>"),
                                     HasSubstr("Epic Star: </color>1.10%"), Not(HasSubstr("Elite"))));
 }
 

@@ -1,9 +1,9 @@
 #include "drive/driver.h"
 
 #include "engine/canvas.h"
+#include "engine/canvas/controls.h"
 #include "engine/canvas/inspection.h"
 #include "engine/host/offscreen_renderer.h"
-#include "engine/canvas/controls.h"
 #include "engine/input/input.h"
 
 namespace {
