@@ -163,7 +163,7 @@ void HUDController::OnContinueButtonPressed() {
 
 void HUDController::OnRetreatButtonPressed() {
   OnContinueButtonPressed();
-  ReportOutcome(false);
+  OnPlayerLose();
 }
 
 void HUDController::OnFrame() {
@@ -178,14 +178,14 @@ void HUDController::OnFrame() {
 void HUDController::OnAllWavesDefeated() {
   Log::Info("HUDController: AllWavesDefeated");
   Player()->SetCurrenmtListener(nullptr);
-  ReportOutcome(true);
+  OnPlayerWin();
 }
 
 void HUDController::OnPlayerDeath() {
   PlaySoundFX("PlayerDeath");
   OnPlayerHealthChanged(0);
   Player()->SetCurrenmtListener(nullptr);
-  ReportOutcome(false);
+  OnPlayerLose();
 }
 
 // The first outcome stands.

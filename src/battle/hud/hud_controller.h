@@ -109,6 +109,8 @@ class HUDController final : public Component,
   void OnRedrawAdWatched();
   void OnBossRewardClosed();
 
+  void OnPlayerWin() { ReportOutcome(true); }
+  void OnPlayerLose() { ReportOutcome(false); }
   void ReportOutcome(bool win);
   Routine OnStageComplete(bool win);
   Routine ExitToMenu();
