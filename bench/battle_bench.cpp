@@ -12,6 +12,7 @@
 #include "player/profile/player_profile.h"
 #include "player/stages/stage_economy.h"
 #include "player/upgrades/ingame_upgrade_manager.h"
+#include "services/reporting/analytics_service.h"
 
 namespace {
 
@@ -52,12 +53,18 @@ class EndlessBattle {
   static void Begin() {
     Content::RegisterAll();
     Scenes::Load("MapScene");
+    Scenes::Load("HUD");
     Content::AddSoundManager(SceneObject::Create("Sound"));
     SceneObject& economy = SceneObject::Create("StageEconomy");
     economy.SetActive(false);
     economy.Add<StageEconomy>().StageEconomyJSON =
         TextAssetFile(std::string(StageEconomy::kDataPath)).ReadAllText().value_or("");
     economy.SetActive(true);
+
+    // A battle reports its start, and analytics takes a frame to come up.
+    auto& analytics = Ostrel::AnalyticsService::Instance();
+    analytics.CheckAndFixDependencies();
+    while (!analytics.AnalyticsEnabled) World::Current().Step(Time::kFixedStep);
 
     GameSessionManager::Instance().StartSession(0, 1);
     session().Stage()->WaitingWaveParts.clear();

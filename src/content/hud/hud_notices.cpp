@@ -9,13 +9,13 @@ using namespace Theme;
 namespace {
 
 AnimatorGraph FloatingNumber() {
-  constexpr float kLength = 0.65f;
+  constexpr float kLength = 0.5f;
   return AnimatorGraph()
       .State("Free")
       .State("Show", AnimationClip::Once(kLength)
                          .Pose("Offset/Text", Channel::MoveY, {{0, 0}, {kLength, 70, Ease::Out}})
                          .Pose("Offset/Text", Channel::Scale, {{0, 1.5f}, {0.12f, 1, Ease::Out}})
-                         .Value("Offset/Text", SetOpacity, {{0.4f, 1}, {kLength, 0}})
+                         .Value("Offset/Text", SetOpacity, {{0.35f, 1}, {kLength, 0}})
                          .Raise(kLength, "Done"))
       .FromAny("Show", When::Trigger("show"));
 }
