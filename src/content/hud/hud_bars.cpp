@@ -156,7 +156,7 @@ void AddWallStatus(SceneObject& parent, HUDController& hud) {
 void BuildBossHealthBar(SceneObject& root) {
   auto& bar = NodeOf(root).Centered({230, 30}).Add<EnemyHealthBar>();
   bar.fillImage = Bar(root, "Bar", kRed).fill;
-  bar.offsetY = 150;
+  bar.offsetY = 210;
   Picture(root, "Skull", "Icons/Ui/Skull").Around(Anchor::kLeft, {-10, 0}, {56, 56});
 }
 
