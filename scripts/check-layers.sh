@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when a folder of src/ includes one that comes after it, or a device library leaks out of the engine's sources.
+# Fails when a folder of src/ includes one that comes after it, or a device library leaks out of the engine's sources
+# (the GL backend's private headers in src/engine/gl/ count as its sources).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +15,7 @@ for i in "${!layers[@]}"; do
   fi
 done
 
-if grep -rnE '^#include <(SDL|GLES|ft2build|freetype)' src tools bench | grep -vE '^src/engine/[^:]*\.cpp:'; then
+if grep -rnE '^#include <(SDL|GLES|ft2build|freetype)' src tools bench | grep -vE '^src/engine/([^:]*\.cpp|gl/[^:]*):'; then
   echo "SDL, GL and FreeType headers belong in the engine's source files" >&2
   status=1
 fi

@@ -46,7 +46,8 @@ const WeaponNeeds kWeapons[] = {
      "explosion_size attacks speed spawn_sf sf_dur sf_base_dmg sf_mod_dmg sf_size shredding_chanse "
      "shredding_dur shredding_dmg explosion_dmg"},
     {"CryoMines", "DOT AoE Freeze", "cm_weakened cm_sharpnel_freeze",
-     "explosion_size attacks max_hp_dmg freeze explosion_dmg shrappnels shrappnel_base_dmg shrappnel_mod_dmg"},
+     "explosion_size attacks max_hp_dmg freeze explosion_dmg shrappnels shrappnel_base_dmg "
+     "shrappnel_mod_dmg"},
     {"ElectricWave", "", "ew_cooldown", "size attacks knockback electrified"},
     {"IonCannon", "AoE Duration", "ew_cooldown",
      "effect_size attacks speed duration finisher_dmg finisher_aoe aoe disrupt_chance disrupt_dur "

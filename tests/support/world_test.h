@@ -17,7 +17,8 @@
 class WorldTest : public testing::Test {
  protected:
   static constexpr float kFrame = 0.01f;
-  static constexpr Instant kStartTime = std::chrono::sys_days(std::chrono::year(2026) / 1 / 31) + std::chrono::hours(12);
+  static constexpr Instant kStartTime =
+      std::chrono::sys_days(std::chrono::year(2026) / 1 / 31) + std::chrono::hours(12);
 
   WorldTest();
   ~WorldTest() override;
@@ -59,5 +60,7 @@ MATCHER_P(IsNear, expected, "is near " + testing::PrintToString(expected)) {
 
 namespace glm {
 inline void PrintTo(const vec2& v, std::ostream* out) { *out << "(" << v.x << ", " << v.y << ")"; }
-inline void PrintTo(const vec3& v, std::ostream* out) { *out << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+inline void PrintTo(const vec3& v, std::ostream* out) {
+  *out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
 }  // namespace glm

@@ -36,7 +36,8 @@ void Info(fmt::format_string<const First&, const Rest&...> format, const First& 
   Info(fmt::format(format, first, rest...));
 }
 template <class First, class... Rest>
-void Warning(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+void Warning(fmt::format_string<const First&, const Rest&...> format, const First& first,
+             const Rest&... rest) {
   Warning(fmt::format(format, first, rest...));
 }
 template <class First, class... Rest>

@@ -17,7 +17,8 @@ struct Handle {
   bool operator==(const Handle&) const = default;
 };
 
-// The generations of a world's slots. Releasing a slot advances its generation, which ends every handle to it.
+// The generations of a world's slots. Releasing a slot advances its generation, which ends every handle to
+// it.
 class HandleTable {
  public:
   Handle Acquire();

@@ -1,4 +1,5 @@
-// Assets by path: templates, buckets, meshes, materials, animations and whatever else is made once and shared.
+// Assets by path: templates, buckets, meshes, materials, animations and whatever else is made once and
+// shared.
 #pragma once
 
 #include <functional>
@@ -22,8 +23,8 @@ Asset<T> MakeAsset(T value) {
   return std::make_shared<const T>(std::move(value));
 }
 
-// The current world's packaged resources. Paths are compared without regard to case, and an asset is made when
-// it is first loaded.
+// The current world's packaged resources. Paths are compared without regard to case, and an asset is made
+// when it is first loaded.
 namespace Resources {
 
 namespace Untyped {
@@ -39,7 +40,8 @@ Asset<void>& CacheEntry(std::string_view key, const void* type);
 // `make` returns the asset by value. A second registration of a path replaces the first.
 template <class F, class T = std::invoke_result_t<F>>
 void Register(std::string_view path, F make) {
-  Untyped::Register(path, TypeTag<T>(), [make = std::move(make)]() -> Asset<void> { return MakeAsset(make()); });
+  Untyped::Register(path, TypeTag<T>(),
+                    [make = std::move(make)]() -> Asset<void> { return MakeAsset(make()); });
 }
 
 // Empty when the path holds no T.
@@ -64,8 +66,8 @@ void LoadAsync(std::string_view path, const Tracked& owner, std::function<void(A
   Untyped::NextFrame(owner, [path = std::string(path), done = std::move(done)] { done(Load<T>(path)); });
 }
 
-// What `make` returned the first time that this key was asked for: how the instances of a template share their
-// meshes, materials and animations. `make` must depend on nothing but the key.
+// What `make` returned the first time that this key was asked for: how the instances of a template share
+// their meshes, materials and animations. `make` must depend on nothing but the key.
 template <class F, class T = std::invoke_result_t<F>>
 Asset<T> Cached(std::string_view key, F&& make) {
   Asset<void>& entry = Untyped::CacheEntry(key, TypeTag<T>());

@@ -6,8 +6,8 @@
 //   }
 //   StartRoutine(OpenAfter(2));
 //
-// Take arguments by value and never make a capturing lambda a routine: both would dangle after the first wait.
-// g++ 12 destroys a lambda or braced temporary inside a co_await expression twice, so name those first.
+// Take arguments by value and never make a capturing lambda a routine: both would dangle after the first
+// wait. g++ 12 destroys a lambda or braced temporary inside a co_await expression twice, so name those first.
 #pragma once
 
 #include <coroutine>

@@ -19,16 +19,16 @@ inline namespace Engine {
 // A part of the engine with work to do in every frame. It is world state, and joins the frame on first use.
 class System {
  public:
-  // In the order of a frame. Contacts comes once a fixed step; per-frame calls and routines lie between it and
-  // Animation, late calls between Animation and Effects, and the drawing between Layout and Output.
+  // In the order of a frame. Contacts comes once a fixed step; per-frame calls and routines lie between it
+  // and Animation, late calls between Animation and Effects, and the drawing between Layout and Output.
   enum class Phase { Begin, Input, Contacts, Animation, Effects, Layout, Output };
 
   virtual ~System() = default;
   virtual void OnPhase(Phase phase) = 0;
 };
 
-// There is one world at a time, and the engine's free functions act on it. A restart of the game is a new world
-// on the same save folder.
+// There is one world at a time, and the engine's free functions act on it. A restart of the game is a new
+// world on the same save folder.
 class World {
  public:
   // A frame counts as no longer than this for game time, which bounds the fixed steps after a stall.
@@ -43,7 +43,8 @@ class World {
   static World& Current();
   static bool Exists() { return current_ != nullptr; }
 
-  // Runs one frame that took `realSeconds`, calling `draw`, when given, at the point where the frame is drawn.
+  // Runs one frame that took `realSeconds`, calling `draw`, when given, at the point where the frame is
+  // drawn.
   void Step(float realSeconds, const std::function<void()>& draw = {});
 
   // Scene objects that exist now, active or not.
