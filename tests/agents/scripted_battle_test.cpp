@@ -1,4 +1,6 @@
 // Plays whole stages on the scripted engine, with the tables, scripts, map and mirrors that the game ships.
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "agents/board/board_procedures.h"
@@ -9,6 +11,7 @@
 #include "battle/session/game_session_manager.h"
 #include "content/agents/agent_mirrors.h"
 #include "content/content.h"
+#include "engine/host/offscreen_renderer.h"
 #include "foundation/csv/io.h"
 #include "player/profile/player_profile.h"
 #include "support/world_test.h"
@@ -28,6 +31,9 @@ class ScriptedBattleTest : public WorldTest,
   static constexpr float kStep = 1.0f / 60;
 
   ScriptedBattleTest() {
+    if (const char* size = std::getenv("BULWARK_SIZE")) {
+      std::sscanf(size, "%dx%d", &world().platform.screenWidth, &world().platform.screenHeight);
+    }
     Content::RegisterAll();
     Scenes::Load("MapScene");
     for (SceneObject* object : Scenes::Find("MapScene")->roots()) {
@@ -86,6 +92,15 @@ class ScriptedBattleTest : public WorldTest,
     return done();
   }
 
+  // With BULWARK_SHOTS=folder in the environment, saves a picture of the mirrors there; BULWARK_SIZE=768x1024
+  // takes it at another window size.
+  static void Look(std::string_view name) {
+    if (const char* folder = std::getenv("BULWARK_SHOTS")) {
+      OffscreenRenderer().SavePng(
+          fmt::format("{}/{}-{}x{}.png", folder, name, Screen::Width(), Screen::Height()));
+    }
+  }
+
   void OnAgentSpawned(Agent& agent) override {
     mirrors.SpawnGraphics(agent);
     shapes.AddAgent(agent);
@@ -138,6 +153,7 @@ TEST_F(ScriptedBattleTest, WinsAStageWithEveryCard) {
     EXPECT_TRUE(player.Unlock(player.GetChoices(1).front()));
     PlayUntil(won, 3);
   }
+  Look("scripted-battle");
   ASSERT_TRUE(PlayUntil(won, 300));
   EXPECT_FALSE(wallHasFallen);
   EXPECT_THAT(player.Arsenal.Rules, IsEmpty());
@@ -157,6 +173,7 @@ TEST_F(ScriptedBattleTest, LosesALateStageWithTheStartingWeapon) {
   Begin("Balance/Stages/Stage-020.csv");
   board->Start();
   ASSERT_TRUE(PlayUntil([&] { return wallHasFallen; }, 300));
+  Look("scripted-battle-fall");
   EXPECT_LE(wallHealth, 0);
   EXPECT_GT(stage->TotalKills, 0);
 

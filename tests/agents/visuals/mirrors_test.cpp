@@ -125,6 +125,8 @@ TEST_F(MirrorTest, ThePoolReportsWhatItCannotShow) {
               ElementsAre("Test bucket is null.", "Could not find prefab for 'Unknown' (Enemy.Unknown)",
                           "Invalid prefab path: Runner", "Could not find prefab for Enemy.Dummy"));
   EXPECT_THAT(TakeErrors(), ElementsAre("PrefabEntries is null or empty.", "Invalid type name: Nameless"));
+  EXPECT_THAT(TakeLog(LogLevel::Info),
+              testing::Contains("Resizing 'Enemy.Dummy' instance array from 0 to 1"));
   pool.ClearAll();
   RunFrames();
   EXPECT_FALSE(mirror);

@@ -67,7 +67,9 @@ void BuildMilestoneRow(SceneObject& root) {
   level.text->fontSize = 38;
   row.unlockLevelText = level.text;
 
-  const auto text = Label(root, "Text", "", kBody.Sized(34)).Fill({116, 100, 6, 6}).Aligned(Anchor::kLeft);
+  // As tall as the row, so that a link in it is as easy to hit as a button.
+  const auto text =
+      Label(root, "Text", "", kBody.Sized(34)).Fill({.left = 116, .right = 100}).Aligned(Anchor::kLeft);
   row.description = text;
   row.clickableText = text.Add<ClickableText>();
 
