@@ -11,8 +11,9 @@
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver keeps caches in its globals. Were it unloaded, the leak check would take them for lost.
 extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
-// The software driver also loses a buffer of its own when a window closes.
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so"; }
+// The software driver also loses a buffer of its own when a window closes, and so does the desktop bus that a
+// real window on X connects to.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libdbus-1.so"; }
 #endif
 
 inline namespace Engine {
