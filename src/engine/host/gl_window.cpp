@@ -38,6 +38,9 @@ GlWindow::Video::Video(Kind kind) {
     // Wayland cannot work without that folder, and trying it prints a line of its own.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
   }
+  // Through GLX a driver without GL ES 3 ends the process with an X error; through EGL it is refused
+  // politely.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT);
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (started && !FellBackToNoDisplay()) return;
 
