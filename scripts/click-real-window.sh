@@ -9,14 +9,16 @@ cd "$(dirname "$0")/.."
 if [[ ${1:-} == --inside ]]; then
   timeout 60 "$2" --gtest_also_run_disabled_tests --gtest_filter='*TheButtonOfARealWindowIsPressed' &
   test=$!
-  window=$(timeout 30 xdotool search --sync --name Showcase | head -n 1)
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  # The button lies across the middle, 820 of the canvas's 1920 units below the centre. A window can be
-  # mapped before the game takes its input, so the click comes again until the test has seen one.
-  for _ in {1..30}; do
+  # The click comes again until the test has seen one: a window can be mapped before the game takes its input,
+  # and one that found only a software driver is closed and opened anew.
+  for _ in {1..60}; do
+    sleep 0.5
     kill -0 $test 2>/dev/null || break
-    xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * (960 + 820) / 1920)) click 1
-    sleep 1
+    window=$(xdotool search --name Showcase 2>/dev/null | tail -n 1) || continue
+    geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null) || continue
+    eval "$geometry"
+    # The button lies across the middle, 820 of the canvas's 1920 units below the centre.
+    xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * (960 + 820) / 1920)) click 1 2>/dev/null || true
   done
   wait $test
   exit
