@@ -220,6 +220,7 @@ TEST_F(StorePurchases, EnergyComesOnlyFromAPurchaseThatWentThrough) {
   OpenStore();
   TapOn("energy_1");
   EXPECT_TRUE(Shop().LoadingScreen->activeInScene());
+  Look("stand-in-purchase");
   Press("Cancel");
   EXPECT_FALSE(Shop().LoadingScreen->activeInScene());
 

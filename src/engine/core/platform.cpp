@@ -27,6 +27,15 @@ void OpenUrl(const std::string& url) {
 }
 
 void Quit() { World::Current().quitRequested = true; }
+
+void RequestDebugPause() {
+  if (platform().debugPause) platform().debugPause();
+}
+
+void BreakIntoDebugger() {
+  if (platform().debuggerBreak) platform().debuggerBreak();
+}
+
 Event<bool>& onFocusChanged() { return WorldState<AppEvents>().focusChanged; }
 Event<>& onQuit() { return WorldState<AppEvents>().quit; }
 

@@ -21,6 +21,9 @@ struct Platform {
   bool isDebugBuild = false;
   // Hands an address that App::OpenUrl has checked to the device.
   std::function<void(const std::string& url)> openUrl;
+  // What a host does for a developer who should look at an error at once; either may be empty.
+  std::function<void()> debugPause;
+  std::function<void()> debuggerBreak;
 };
 
 // The running app, as the current world sees it.
@@ -32,6 +35,10 @@ const Platform& platform();
 void OpenUrl(const std::string& url);
 // Asks the host to end the app after this frame.
 void Quit();
+// A development host stops the game after this frame until the developer goes on; a release one ignores it.
+void RequestDebugPause();
+// Stops in an attached debugger; nothing happens without one.
+void BreakIntoDebugger();
 
 // Raised with false when the app loses the focus and with true when it has it back.
 Event<bool>& onFocusChanged();

@@ -1,7 +1,9 @@
 #include "engine/host/desktop_host.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -30,6 +32,17 @@ void OpenInBrowser(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Could not open {}: {}", url, SDL_GetError());
 }
 
+// Linux names the process that traces this one, and a trap without one would end the game.
+void BreakIfTraced() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("TracerPid:")) {
+      if (std::stoi(line.substr(line.find(':') + 1)) != 0) std::raise(SIGTRAP);
+      return;
+    }
+  }
+}
+
 std::uint64_t FreshSeed() {
   std::random_device device;
   return std::uint64_t{device()} << 32 | device();
@@ -39,8 +52,11 @@ class DesktopHost {
  public:
   DesktopHost(const HostOptions& options, const Platform& platform)
       : window_(GlWindow::Kind::OnDisplay, options.title, {platform.screenWidth, platform.screenHeight}),
-        world_(platform, FreshSeed()) {
+        world_(platform, FreshSeed()),
+        title_(options.title) {
     world_.platform.openUrl = OpenInBrowser;
+    world_.platform.debuggerBreak = BreakIfTraced;
+    if (platform.isDebugBuild) world_.platform.debugPause = [this] { Pause(); };
     if (!options.size) ShrinkToDesktop();
     SDL_SetWindowMinimumSize(window_.handle(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_ShowWindow(window_.handle());
@@ -60,7 +76,12 @@ class DesktopHost {
       MeasureWindow();
 
       const Clock::time_point now = Clock::now();
-      world_.Step(std::chrono::duration<float>(now - std::exchange(last, now)).count(), [this] { Draw(); });
+      const float elapsed = std::chrono::duration<float>(now - std::exchange(last, now)).count();
+      if (paused_) {
+        DrawAgain();
+      } else {
+        world_.Step(elapsed, [this] { Draw(); });
+      }
 
       // Counted from when the last frame was due, so that oversleeping does not lower the rate.
       const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kDefaultFrameRate;
@@ -101,6 +122,7 @@ class DesktopHost {
   }
 
   void Handle(const SDL_Event& event) {
+    if (HeldByPause(event)) return;
     switch (event.type) {
       case SDL_QUIT: return App::Quit();
       case SDL_MOUSEMOTION: return MoveMouse(ToScreen(event.motion.x, event.motion.y));
@@ -144,20 +166,60 @@ class DesktopHost {
     Guarded([&] { App::onFocusChanged().Raise(focused); });
   }
 
+  // The game stands still with its last frame on the screen, after the frame that asked, as in an editor.
+  void Pause() {
+    if (std::exchange(paused_, true)) return;
+    if (std::exchange(pressed_, false)) {
+      Input::MouseButton(false);
+      Input::CancelFingers();
+    }
+    SDL_SetWindowTitle(window_.handle(), fmt::format("{} (paused: F5 goes on)", title_).c_str());
+    Log::Info("Paused for a developer to look at the error above; press F5 to go on");
+  }
+
+  // While the game is paused, the keys and the mouse do nothing but F5.
+  bool HeldByPause(const SDL_Event& event) {
+    if (!paused_) return false;
+    switch (event.type) {
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F5) {
+          paused_ = false;
+          SDL_SetWindowTitle(window_.handle(), title_.c_str());
+        }
+        return true;
+      case SDL_KEYUP:
+      case SDL_MOUSEMOTION:
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEWHEEL: return true;
+      default: return false;
+    }
+  }
+
   void Draw() {
-    if (SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_MINIMIZED) return;
+    if (Minimized()) return;
     FillFrameDrawList(frame_);
     backend_.DrawToWindow(frame_);
     SDL_GL_SwapWindow(window_.handle());
   }
 
+  void DrawAgain() {
+    if (Minimized()) return;
+    backend_.DrawToWindow(frame_);
+    SDL_GL_SwapWindow(window_.handle());
+  }
+
+  bool Minimized() const { return SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_MINIMIZED; }
+
   GlWindow window_;
   GlBackend backend_;
   World world_;
   FrameDrawList frame_;
+  std::string title_;
   Vec2 pixelsPerPoint_{1};
   bool pressed_ = false;
   bool focused_ = true;
+  bool paused_ = false;
 };
 
 }  // namespace

@@ -11,8 +11,9 @@
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver keeps caches in its globals. Were it unloaded, the leak check would take them for lost.
 extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
-// The software driver also loses a buffer of its own when a window closes.
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so"; }
+// The software driver also loses a buffer of its own when a window closes, and so does the desktop bus that a
+// real window on X connects to.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libdbus-1.so"; }
 #endif
 
 inline namespace Engine {
@@ -37,6 +38,9 @@ GlWindow::Video::Video(Kind kind) {
     // Wayland cannot work without that folder, and trying it prints a line of its own.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
   }
+  // Through GLX a driver without GL ES 3 ends the process with an X error; through EGL it is refused
+  // politely.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT);
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (started && !FellBackToNoDisplay()) return;
 

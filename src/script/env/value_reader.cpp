@@ -1,6 +1,7 @@
 #include "script/env/value_reader.h"
 
 #include "engine/core/log.h"
+#include "engine/core/platform.h"
 #include "script/script_error.h"
 
 namespace Game::Zamber {
@@ -96,6 +97,7 @@ void ValueReader::Error(std::string_view message) const {
   constexpr std::string_view kIndent = "      ";
   Log::Error("{}\n <b>Message</b> {}\n <b>Search Tree</b>\n    {}{}{}", ReportTitle("Agent Init Error"),
              message, tree_->GetFullName(true), kIndent, IndentLines(tree_->ToString(), kIndent));
+  App::RequestDebugPause();
 }
 
 }  // namespace Game::Zamber

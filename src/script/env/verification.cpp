@@ -1,6 +1,7 @@
 #include "script/env/verification.h"
 
 #include "engine/core/log.h"
+#include "engine/core/platform.h"
 #include "script/script_error.h"
 
 namespace Game::Zamber {
@@ -9,6 +10,7 @@ namespace {
 void Error(std::string_view message, std::string_view fullName) {
   Log::Error("{}\n   <b>Agent</b> {}\n   <b>Message</b> {}", ReportTitle("Verification Error"), fullName,
              IndentLines(message, "     "));
+  App::BreakIntoDebugger();
 }
 
 void CheckHasBalanceValue(const std::string& type, const std::string& balanceKey,

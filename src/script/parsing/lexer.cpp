@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/platform.h"
 #include "foundation/text/unicode.h"
 #include "script/script_error.h"
 
@@ -159,6 +160,7 @@ void Lexer::PushError(std::string_view message, int line, int column) const {
   Log::Error("{}\n  <b>Message</b> {}\n  <b>Location</b> {}:{}{}\n  |{}\n",
              ReportTitle("Zamber Parsing Error"), message, docPath_, line,
              column >= 0 ? fmt::format(":{}", column) : "", MarkWord(GetLine(line), column, kErrorColor));
+  App::RequestDebugPause();
 }
 
 void Lexer::PushError(std::string_view message) const {
@@ -166,6 +168,7 @@ void Lexer::PushError(std::string_view message) const {
       "\n _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _\n| Parsing error in file {}\n|   {}\n|"
       "\n ‾ ‾ ‾ ‾ ‾ ‾ ‾ ‾ ‾ ‾ ‾ ‾ ‾ ‾ ‾",
       docPath_, IndentLines(message, "|   "));
+  App::RequestDebugPause();
 }
 
 std::string Lexer::GetLine(int lineNumber) const {

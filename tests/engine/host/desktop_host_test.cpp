@@ -1,6 +1,8 @@
 #include "engine/host/desktop_host.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include <SDL2/SDL.h>
 
@@ -32,6 +34,32 @@ class Visitor final : public Component {
     SDL_Event close{.type = SDL_QUIT};
     SDL_PushEvent(&close);
   }
+};
+
+// Asks for a pause, as a script error does, while a developer presses F5 a little later.
+class Developer final : public Component {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr auto kLookingTime = std::chrono::milliseconds(300);
+
+  Routine PauseAndGoOn() {
+    co_await NextFrame();
+    presser_ = std::jthread([] {
+      std::this_thread::sleep_for(kLookingTime);
+      SDL_Event f5{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_F5}}};
+      SDL_PushEvent(&f5);
+    });
+    App::RequestDebugPause();
+    const Clock::time_point asked = Clock::now();
+    co_await NextFrame();
+    pause = Clock::now() - asked;
+    App::Quit();
+  }
+
+  Clock::duration pause{};
+
+ private:
+  std::jthread presser_;
 };
 
 class DesktopHostTest : public testing::Test {
@@ -76,6 +104,20 @@ TEST_F(DesktopHostTest, AClickPressesTheButtonAndClosingTheWindowQuits) {
   };
   EXPECT_EQ(RunOnDesktop(options_, start), 0);
   EXPECT_THAT(events, testing::ElementsAre("click", "quit"));
+}
+
+TEST_F(DesktopHostTest, ADevelopmentBuildPausesWhenAskedUntilF5) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  options_.size = {270, 480};
+  options_.isDebugBuild = true;
+  Developer::Clock::duration pause{};
+  const auto start = [&] {
+    auto& developer = SceneObject::Create("Developer").Add<Developer>();
+    developer.StartRoutine(developer.PauseAndGoOn());
+    App::onQuit().Subscribe([&, ref = Ref(&developer)] { pause = ref->pause; });
+  };
+  EXPECT_EQ(RunOnDesktop(options_, start), 0);
+  EXPECT_GE(pause, Developer::kLookingTime);
 }
 
 // For a person to run, with --gtest_also_run_disabled_tests: it waits in a real window for a real click.

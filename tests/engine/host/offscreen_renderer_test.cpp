@@ -1,5 +1,7 @@
 #include "engine/host/offscreen_renderer.h"
 
+#include <cstdlib>
+
 #include "engine/render/renderer.h"
 #include "showcase.h"
 #include "support/world_test.h"
@@ -32,6 +34,9 @@ TEST_F(OffscreenRendererTest, DrawsTheSameSceneInANewWorldAndWithoutInstancing) 
   EXPECT_EQ(StrongestChannel(picture, 508, 168), 'g') << "the ground, through the preview's corner";
   EXPECT_EQ(StrongestChannel(picture, 130, 890), 'b') << "the button";
   EXPECT_EQ(StrongestChannel(picture, 130, 835), 'g') << "the ground, where the list is clipped";
+  // For a person to look at, as the end-to-end tests' screenshots are.
+  if (const char* folder = std::getenv("BULWARK_SHOTS"))
+    renderer_.SavePng(std::filesystem::path(folder) / "showcase.png");
 
   Restart();
   Graphics::SetSupportsInstancing(false);

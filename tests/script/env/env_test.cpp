@@ -79,6 +79,8 @@ TEST_F(EnvTest, AValueForgetsAnAgentThatIsGone) {
 }
 
 TEST_F(EnvTest, AReaderEvaluatesOnEveryReadAndReportsWhereItLooked) {
+  int pauses = 0;
+  world().platform.debugPause = [&] { ++pauses; };
   Load("Enemy.Stub.Health { Amount: <hp> * 2  Tag: <tag> }");
   StubAgent agent(Node("Enemy.Stub"));
   EXPECT_FALSE(agent.env.GetValueReader("Move"));
@@ -101,6 +103,7 @@ TEST_F(EnvTest, AReaderEvaluatesOnEveryReadAndReportsWhereItLooked) {
                                         "      \tAmount: ('*' 'Input.hp' 2)\n"
                                         "      \tTag: 'Input.tag'\n"
                                         "      }"));
+  EXPECT_EQ(pauses, 2);
 }
 
 }  // namespace

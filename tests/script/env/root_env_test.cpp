@@ -49,6 +49,8 @@ TEST_F(RootEnvTest, LoadsWhatItCanAndSaysSo) {
 }
 
 TEST_F(RootEnvTest, VerifiesPlainBalancePathsAndStillSucceeds) {
+  int breaks = 0;
+  world().platform.debuggerBreak = [&] { ++breaks; };
   LoadTable(root);
   EXPECT_TRUE(Load(R"(
     Enemy.Grunt.Move { A: Balance.Health.Max  B: Balance.Speed  C: 2 * Balance.Unchecked  D: Balance }
@@ -61,6 +63,7 @@ TEST_F(RootEnvTest, VerifiesPlainBalancePathsAndStillSucceeds) {
                           HasSubstr("Enemy.Grunt\n   <b>Message</b> The balance key 'Leash'"),
                           EndsWith("Enemy.Ghost\n   <b>Message</b> No balance provider loaded / created."),
                           "1 agents failed to load properly.\n  - 'Enemy.Grunt.Pet'\n"));
+  EXPECT_EQ(breaks, 3);
 }
 
 TEST_F(RootEnvTest, WarnsOnceWhenScriptsComeBeforeTheTables) {

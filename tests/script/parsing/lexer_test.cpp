@@ -45,7 +45,9 @@ TEST_F(LexerTest, PlacesATokenAtTheCharacterThatEndedIt) {
   EXPECT_EQ(lexer.GetTokens().size(), 4u);
 }
 
-TEST_F(LexerTest, EndsTheTokensAtALexicalError) {
+TEST_F(LexerTest, EndsTheTokensAtALexicalErrorAndPausesForADeveloper) {
+  int pauses = 0;
+  world().platform.debugPause = [&] { ++pauses; };
   EXPECT_EQ(TokensOf("a\nb x_y c"), "Symbol[a] Symbol[b]");
   EXPECT_THAT(TakeErrors(), ElementsAre("<b>[<color=#f96060ff>Zamber Parsing Error</color>]</b>\n"
                                         "  <b>Message</b> Unterminated string (are you missing a quote?)\n"
@@ -54,6 +56,7 @@ TEST_F(LexerTest, EndsTheTokensAtALexicalError) {
 
   EXPECT_EQ(TokensOf("a \"open "), "Symbol[a] String[open]");
   EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("<text>:1\n  |a \"open \n")));
+  EXPECT_EQ(pauses, 2);
 }
 
 TEST_F(LexerTest, MarksTheStretchAroundAColumn) {
