@@ -32,6 +32,22 @@ TEST_F(ProjectileTest, FliesByItsUnnormalisedDirectionUntilItsTimeIsUp) {
   EXPECT_THAT(ends, ElementsAre(IsNear(Vec3(10, 0.5f, 0))));
 }
 
+// A shot has no way to face along nothing, so the pooled object keeps the way its last flight faced.
+TEST_F(ProjectileTest, AShotWithoutADirectionStaysAndKeepsItsRotation) {
+  Projectile& shot = Shoot();
+  const Quat faced = shot.object().rotation();
+  shot.Destroy();
+  for (const bool atTarget : {false, true}) {
+    Projectile& still = atTarget ? manager().SpawnWithTarget(ROCKET, kStart, kStart, 10)
+                                 : manager().SpawnWithDirection(ROCKET, kStart, Vec3(0), 10);
+    ASSERT_EQ(&still, &shot);
+    RunSteps(1);
+    EXPECT_EQ(still.position(), kStart);
+    EXPECT_EQ(still.object().rotation(), faced);
+    still.Destroy();
+  }
+}
+
 TEST_F(ProjectileTest, ShellArcsToItsPointWithoutOvershootingAndEndsAStepLater) {
   Projectile& shell = manager().SpawnWithTarget(MORTAR, kStart, {0, 0.5f, -10.5f}, 50);
   const SceneObject& body = shell.graphicController->object().child(0).child(0);
