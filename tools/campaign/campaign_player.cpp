@@ -150,7 +150,7 @@ void CampaignPlayer::PlayBattle(int stage, int attempt) {
 
   battle.seconds = elapsed;
   if (const auto* weapons = TheActive<PlayerWeapons>()) {
-    battle.wallLeft = weapons->WallHealthFraction().value_or(0);
+    battle.wallLeft = std::max(weapons->WallHealthFraction().value_or(0), 0.0f);
     for (const auto& weapon : weapons->weapons) {
       if (!weapon) continue;
       WeaponDamage damage;
@@ -180,10 +180,11 @@ void CampaignPlayer::PlayBattle(int stage, int attempt) {
     shares += fmt::format(" {} {}%", ShortName(weapon.weapon),
                           total > 0 ? std::lround(100.0 * weapon.damage / total) : 0);
   }
-  out_ << fmt::format("battle {:2}  stage {:2}  try {}  {}  {}  wall {:3}%  level {:2}  gold {:5} |{}\n",
-                      battle.number, stage + 1, attempt, battle.won ? "won " : "lost",
-                      FormatMinutes(battle.seconds), std::lround(100 * battle.wallLeft), battle.playerLevel,
-                      Wallet().GetAmount(CurrencyTypes::GOLD), shares)
+  out_ << fmt::format(
+              "battle {:2}  stage {:2}  try {}  {}  {}  wall {:3}%  level {:2}  attack {:4}  gold {:5} |{}\n",
+              battle.number, stage + 1, attempt, battle.won ? "won " : "lost", FormatMinutes(battle.seconds),
+              std::lround(100 * battle.wallLeft), battle.playerLevel,
+              Profile().inventory->GetTotalAttackPower(), Wallet().GetAmount(CurrencyTypes::GOLD), shares)
        << std::flush;
 }
 
