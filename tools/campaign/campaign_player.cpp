@@ -6,6 +6,7 @@
 #include "battle/session/game_session_manager.h"
 #include "battle/weapons/player_weapons.h"
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/inspection.h"
 #include "menus/armory/armory_menu.h"
 #include "menus/armory/weapon_card.h"
 #include "menus/armory/weapon_info_popup.h"
@@ -83,7 +84,8 @@ void CampaignPlayer::Run() {
   }
   NoteUnlocks();
   // A new player is put straight into the first battle.
-  if (HUDController::instance() && HUDController::instance()->StageNumber() >= 0) PlayBattle(0, 1);
+  if (HUDController::instance() && HUDController::instance()->StageNumber() >= 0)
+    PlayBattle(0, ++triesAt_[0]);
 
   while (stagesWon() < options_.stages) {
     WaitForMenus();
@@ -92,10 +94,13 @@ void CampaignPlayer::Run() {
       ClaimChests();
       Spend();
     }
-    const int stage = stagesWon();
-    const bool retry = !battles_.empty() && battles_.back().stage == stage && !battles_.back().won;
-    const int attempt = retry ? battles_.back().attempt + 1 : 1;
-    if (attempt > options_.triesPerStage) break;
+    // From the second loss in a row on, the player wins some spoils on the stage before between the tries.
+    const int frontier = stagesWon();
+    int& tries = triesAt_[frontier];
+    if (tries >= options_.triesPerStage) break;
+    const bool replay = frontier > 0 && tries >= 2 && battles_.back().stage == frontier;
+    const int stage = replay ? frontier - 1 : frontier;
+    const int attempt = replay ? 0 : ++tries;
     OpenTab("Campaign");
     SelectStage(stage);
     RestForStamina(StageEconomy::GetEnergyCostForStage(stage));
@@ -131,18 +136,24 @@ void CampaignPlayer::PlayBattle(int stage, int attempt) {
 
   float elapsed = 0;
   while (!Shown(hud.battleResultScreen)) {
-    if (elapsed > kLongestBattle) throw std::runtime_error("the battle does not end");
+    if (elapsed > kLongestBattle) {
+      std::string seen;
+      for (const VisibleText& visible : VisibleTexts()) seen += " [" + visible.text + "]";
+      throw std::runtime_error(
+          fmt::format("the battle of stage {} does not end; the screen shows{}", stage + 1, seen));
+    }
     if (const auto* weapons = TheActive<PlayerWeapons>()) {
       for (const auto& weapon : weapons->weapons) {
         if (weapon) equippedAt.try_emplace(weapon->inventoryItemID, elapsed);
       }
     }
-    if (Shown(hud.upgradeWeaponsPopup) && !hud.upgradeCards.empty()) {
+    // An elite's reward may open over a deal of cards, and is closed first.
+    if (Shown(hud.bossRewardScreen)) {
+      if (driver_.Sees("Continue")) driver_.Tap("Continue");
+    } else if (Shown(hud.upgradeWeaponsPopup) && !hud.upgradeCards.empty()) {
       driver_.Wait(1);
       elapsed += 1;
-      if (Shown(hud.upgradeWeaponsPopup)) PickCard(hud);
-    } else if (Shown(hud.bossRewardScreen) && driver_.Sees("Continue")) {
-      driver_.Tap("Continue");
+      if (Shown(hud.upgradeWeaponsPopup) && !Shown(hud.bossRewardScreen)) PickCard(hud);
     }
     driver_.Wait(kGlance);
     elapsed += kGlance;
@@ -168,7 +179,9 @@ void CampaignPlayer::PlayBattle(int stage, int attempt) {
   driver_.Wait(1);
   driver_.Tap("OK");
   WaitForMenus();
-  battle.won = Profile().progression->GetCompletionPercent(stage) > 0.001f;
+  // A stage that was won before tells nothing by its progress, but a wall left standing is a win.
+  battle.won =
+      attempt == 0 ? battle.wallLeft > 0 : Profile().progression->GetCompletionPercent(stage) > 0.001f;
   battle.playerLevel = Profile().profileData->level();
   battles_.push_back(battle);
   NoteUnlocks();
@@ -181,10 +194,11 @@ void CampaignPlayer::PlayBattle(int stage, int attempt) {
                           total > 0 ? std::lround(100.0 * weapon.damage / total) : 0);
   }
   out_ << fmt::format(
-              "battle {:2}  stage {:2}  try {}  {}  {}  wall {:3}%  level {:2}  attack {:4}  gold {:5} |{}\n",
-              battle.number, stage + 1, attempt, battle.won ? "won " : "lost", FormatMinutes(battle.seconds),
-              std::lround(100 * battle.wallLeft), battle.playerLevel,
-              Profile().inventory->GetTotalAttackPower(), Wallet().GetAmount(CurrencyTypes::GOLD), shares)
+              "battle {:2}  stage {:2}  {:6}  {}  {}  wall {:3}%  level {:2}  attack {:4}  gold {:5} |{}\n",
+              battle.number, stage + 1, attempt == 0 ? "replay" : fmt::format("try {}", attempt),
+              battle.won ? "won " : "lost", FormatMinutes(battle.seconds), std::lround(100 * battle.wallLeft),
+              battle.playerLevel, Profile().inventory->GetTotalAttackPower(),
+              Wallet().GetAmount(CurrencyTypes::GOLD), shares)
        << std::flush;
 }
 
@@ -384,6 +398,8 @@ void CampaignPlayer::NoteUnlocks() {
     weaponUnlockStage_.try_emplace(weapon->libraryID, std::min(playing, options_.stages));
   }
   for (const BottomNavigationButton* tab : Scenes::FindAll<BottomNavigationButton>()) {
-    if (!tab->button->isDisabled()) tabUnlockBattle_.try_emplace(tab->buttonText, battles_.size());
+    if (!tab->button->isDisabled()) {
+      tabUnlockBattle_.try_emplace(tab->buttonText, tab->unlockLevel == 0 ? 0 : battles_.size());
+    }
   }
 }

@@ -32,9 +32,9 @@ class CampaignPlayer {
   };
 
   struct Battle {
-    int number = 0;  // from 1
-    int stage = 0;   // from 0
-    int attempt = 1;
+    int number = 0;   // from 1
+    int stage = 0;    // from 0
+    int attempt = 1;  // 0 for a stage that was won before and is played again for its spoils
     bool won = false;
     float seconds = 0;
     float wallLeft = 0;  // a fraction
@@ -77,5 +77,6 @@ class CampaignPlayer {
   std::vector<Battle> battles_;
   std::map<std::string, int> weaponUnlockStage_;
   std::map<std::string, int> tabUnlockBattle_;
+  std::map<int, int> triesAt_;  // of each stage before it was won
   float restedSeconds_ = 0;
 };

@@ -37,15 +37,22 @@ void PrintTries(const CampaignPlayer& player, std::ostream& out) {
   out << fmt::format("most tries: {} at stage {}\n", worst, worstStage + 1);
 }
 
+// A lost battle ends when the wall falls, so only the won ones tell how long a battle lasts.
 void PrintLengths(const CampaignPlayer& player, std::ostream& out) {
   const auto& battles = player.battles();
   if (battles.empty()) return;
-  std::vector<float> later;
-  for (std::size_t i = 1; i < battles.size(); ++i) later.push_back(battles[i].seconds);
-  const auto [shortest, longest] = std::ranges::minmax(later.empty() ? std::vector<float>{0} : later);
-  out << fmt::format("intro battle: {}, {}; later battles: {} to {}, median {}\n",
-                     battles.front().won ? "won" : "lost", Minutes(battles.front().seconds),
-                     Minutes(shortest), Minutes(longest), Minutes(Median(later)));
+  std::vector<float> won;
+  std::vector<float> lost;
+  for (std::size_t i = 1; i < battles.size(); ++i)
+    (battles[i].won ? won : lost).push_back(battles[i].seconds);
+  const auto range = [](const std::vector<float>& lengths) {
+    if (lengths.empty()) return std::string("none");
+    const auto [shortest, longest] = std::ranges::minmax(lengths);
+    return fmt::format("{} to {}, median {}", Minutes(shortest), Minutes(longest), Minutes(Median(lengths)));
+  };
+  out << fmt::format("intro battle: {}, {}\n", battles.front().won ? "won" : "lost",
+                     Minutes(battles.front().seconds));
+  out << fmt::format("later battles won: {}; lost: {}\n", range(won), range(lost));
 }
 
 // Damage a second while equipped, at the first level, and as a share of all damage.
@@ -71,16 +78,16 @@ void PrintWeapons(const CampaignPlayer& player, std::ostream& out) {
     if (sum.seconds > 0) rates.push_back(static_cast<float>(sum.levelledDamage / sum.seconds));
   }
   const float median = Median(rates);
-  out << "weapon            share  damage/s at level 1  of median  unlocked at stage\n";
+  out << "weapon                  share  damage/s at level 1  of median  unlocked at stage\n";
   for (const auto& [name, sum] : sums) {
     const float rate = sum.seconds > 0 ? static_cast<float>(sum.levelledDamage / sum.seconds) : 0;
     const auto unlocked = player.weaponUnlockStage().find(name);
-    out << fmt::format("{:<18}{:4.0f}%  {:19.0f}  {:8.2f}  {}\n", name,
+    out << fmt::format("{:<24}{:4.0f}%  {:19.0f}  {:8.2f}  {}\n", name,
                        total > 0 ? 100 * sum.damage / total : 0, rate, median > 0 ? rate / median : 0,
                        unlocked == player.weaponUnlockStage().end() ? 0 : unlocked->second);
   }
   for (const auto& [name, stage] : player.weaponUnlockStage()) {
-    if (!sums.contains(name)) out << fmt::format("{:<18}never fired, unlocked at stage {}\n", name, stage);
+    if (!sums.contains(name)) out << fmt::format("{:<24}never fired, unlocked at stage {}\n", name, stage);
   }
   out << fmt::format("weapons unlocked: {}\n", player.weaponUnlockStage().size());
 }
