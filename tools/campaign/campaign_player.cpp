@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "battle/hud/hud_controller.h"
-#include "battle/session/game_session_manager.h"
 #include "battle/weapons/player_weapons.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/inspection.h"
@@ -42,11 +41,6 @@ Ostrel::PlayerWallet& Wallet() { return *Profile().wallet; }
 
 bool Shown(const Ref<auto>& screen) { return screen && screen->object().activeInScene(); }
 
-template <class T>
-T* TheActive() {
-  return Scenes::FindFirst<T>();
-}
-
 std::size_t OpenPopups() {
   auto* popups = Ostrel::PopupManager::instance();
   return popups ? popups->activePopups.size() : 0;
@@ -74,7 +68,7 @@ int Preference(const Ostrel::WeaponUpgradeChoise& choice) {
 }  // namespace
 
 CampaignPlayer::CampaignPlayer(Driver& driver, Options options, std::ostream& out)
-    : driver_(driver), options_(options), out_(out), cardRandom_(0x63617264) {}
+    : driver_(driver), options_(options), out_(out), cardRandom_(options.seed ^ 0x63617264) {}
 
 int CampaignPlayer::stagesWon() const { return Profile().progression->GetLastUnlockedStage(); }
 
@@ -142,7 +136,7 @@ void CampaignPlayer::PlayBattle(int stage, int attempt) {
       throw std::runtime_error(
           fmt::format("the battle of stage {} does not end; the screen shows{}", stage + 1, seen));
     }
-    if (const auto* weapons = TheActive<PlayerWeapons>()) {
+    if (const auto* weapons = Scenes::FindFirst<PlayerWeapons>()) {
       for (const auto& weapon : weapons->weapons) {
         if (weapon) equippedAt.try_emplace(weapon->inventoryItemID, elapsed);
       }
@@ -160,7 +154,7 @@ void CampaignPlayer::PlayBattle(int stage, int attempt) {
   }
 
   battle.seconds = elapsed;
-  if (const auto* weapons = TheActive<PlayerWeapons>()) {
+  if (const auto* weapons = Scenes::FindFirst<PlayerWeapons>()) {
     battle.wallLeft = std::max(weapons->WallHealthFraction().value_or(0), 0.0f);
     for (const auto& weapon : weapons->weapons) {
       if (!weapon) continue;
@@ -267,7 +261,7 @@ void CampaignPlayer::OpenTab(const std::string& label) {
 
 void CampaignPlayer::Research() {
   OpenTab("Base");
-  auto* armory = TheActive<Ostrel::ArmoryMenu>();
+  auto* armory = Scenes::FindFirst<Ostrel::ArmoryMenu>();
   if (!armory) return;
   while (Wallet().CanAfford(armory->techCost(), CurrencyTypes::TECH)) {
     const int before = Wallet().GetAmount(CurrencyTypes::TECH);
@@ -302,21 +296,21 @@ void CampaignPlayer::UpgradeCheapest() {
 
     if (bestWeapon) {
       OpenTab("Base");
-      auto* armory = TheActive<Ostrel::ArmoryMenu>();
+      auto* armory = Scenes::FindFirst<Ostrel::ArmoryMenu>();
       if (!armory) return;
       const auto card = std::ranges::find_if(armory->weaponCards,
                                              [&](const auto& card) { return card->IsCardFor(bestWeapon); });
       if (card == armory->weaponCards.end()) return;
       (*card)->OnClick();
       driver_.Wait(kSettle);
-      auto* popup = TheActive<Ostrel::WeaponInfoPopup>();
+      auto* popup = Scenes::FindFirst<Ostrel::WeaponInfoPopup>();
       if (!popup) return;
       popup->OnClickUpgrade();
       popup->Close();
       driver_.Wait(kSettle);
     } else if (bestGear) {
       OpenTab("Gear");
-      auto* gear = TheActive<Ostrel::GearMenu>();
+      auto* gear = Scenes::FindFirst<Ostrel::GearMenu>();
       if (!gear) return;
       const auto icon = std::ranges::find_if(gear->gearIcons,
                                              [&](const auto& icon) { return icon->gearSlot == *bestGear; });
@@ -331,7 +325,7 @@ void CampaignPlayer::UpgradeCheapest() {
 
 void CampaignPlayer::EquipStars() {
   OpenTab("Gear");
-  auto* gear = TheActive<Ostrel::GearMenu>();
+  auto* gear = Scenes::FindFirst<Ostrel::GearMenu>();
   if (!gear) return;
   if (driver_.Sees("Quick Combine") && !Profile().inventory->GetQuickCombineGroups().empty()) {
     driver_.Tap("Quick Combine");
@@ -360,7 +354,7 @@ void CampaignPlayer::EquipStars() {
     if (!icon) continue;
     icon->OnClick();
     driver_.Wait(kSettle);
-    if (auto* popup = TheActive<Ostrel::StarInfoPopup>()) {
+    if (auto* popup = Scenes::FindFirst<Ostrel::StarInfoPopup>()) {
       popup->OnClickEquip();
       driver_.Wait(kSettle);
     }

@@ -3,6 +3,7 @@
 // rests when it has no stamina. It buys nothing and watches no ads.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <ostream>
 #include <string>
@@ -17,6 +18,7 @@ class CampaignPlayer {
   enum class CardRule { kPreferred, kFirst, kRandom };
 
   struct Options {
+    std::uint64_t seed = 1;  // for the random card rule
     CardRule cards = CardRule::kPreferred;
     bool upgrades = true;    // between battles
     int triesPerStage = 12;  // then the player gives up

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
           if (entry.level != LogLevel::Info) ++warnings;
           if (verbose || entry.level != LogLevel::Info) Log::WriteToStandardError(entry);
         };
+        play.seed = options.seed;
         HeadlessApp app(host, options);
         CampaignPlayer player(app.driver(), play, std::cout);
         player.Run();
