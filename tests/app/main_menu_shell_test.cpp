@@ -44,7 +44,7 @@ TEST_F(ShellTest, TabsUnlockWithBattlesAndBringTheirCurrencies) {
   Press("Unlock after Battle 1");
   EXPECT_EQ(MainMenu::Instance()->menuDeck->state(), "Fight");
   Press("/MainMenu/Screen/TopBar/Currencies/GOLD");
-  EXPECT_TRUE(driver.Sees("Complete Battle 2 to unlock Shop"));
+  EXPECT_TRUE(driver.Sees("Complete Battle 3 to unlock Shop"));
   Look("toast");
 
   Profile().progression->CompleteStage(0, 1);

@@ -136,7 +136,7 @@ NavigationTabs BuildNavigation(SceneObject& screen, MainMenu& menu) {
   const Widget group(bar.Add<UIRadioButtonGroup>());
 
   NavigationTabs tabs;
-  tabs.shop = AddTab(group, menu, {"Shop", "Shop", 2}, menu.shopDot);
+  tabs.shop = AddTab(group, menu, {"Shop", "Shop", 3}, menu.shopDot);
   tabs.gear = AddTab(group, menu, {"Gear", "Gear", 1}, menu.gearDot);
   group->currentlyCheckedButton = AddTab(group, menu, {"Fight", "Campaign", 0}, menu.fightDot);
   group->currentlyCheckedButton->SetIsChecked(true);
