@@ -186,7 +186,11 @@ constexpr float EffectListHeight(int lines) {
 void BuildLoadoutSummary(SceneObject& root, LoadoutSummaryPopup& popup) {
   const PopupFrame frame = FramedPopup(root, "Loadout Summary", {940, 1180});
   frame.OnClose(popup, Clicking<Popup>(popup, &Popup::ClosePopup));
-  popup.listParrent = EffectList(frame.body, {}).content;
+  // The hint of an empty loadout needs two lines' room.
+  const ScrollParts effects = EffectList(frame.body, {});
+  FitToList(frame.window.object(), effects.content.rect(), effects.view.rect(), EffectListHeight(2),
+            EffectListHeight(9));
+  popup.listParrent = effects.content;
   popup.lineTemplate = MakeTemplate("Line", BuildEffectLine);
   popup.emptyListHint = Label(frame.body, "Empty", "This loadout has no stars yet.\nTap a star to equip it.",
                               kCaption.Sized(38));
