@@ -86,10 +86,14 @@ void BuildGearInfo(SceneObject& root, GearInfoPopup& popup) {
   popup.upgradeButton = TextButton(frame.body, "Upgrade", "Upgrade")
                             .At(Anchor::kBottom, {}, {460, kButtonSize.y})
                             .OnClick(popup, &GearInfoPopup::OnClickUpgrade);
-  popup.maxLevel =
-      IconWithText(frame.body, "MaxLevel", "Icons/Ui/Trophy", "Maximum level", kHeading.In(kAmber))
-          .row.Bottom(230)
-          .Hidden();
+  // At the top the price and the button give way to a plate that says so, in their place.
+  ShapeStyle plate = Well();
+  plate.borderTop = kAmber;
+  plate.borderBottom = kAmber.Shaded(0.6f);
+  plate.borderWidth = 4;
+  const auto maxLevel = Panel(frame.body, "MaxLevel", plate).Bottom(150, 48).Hidden();
+  IconWithText(maxLevel, "Marker", "Icons/Ui/Trophy", "Maximum level", kHeading.In(kAmber));
+  popup.maxLevel = maxLevel;
 }
 
 // Stars
