@@ -92,7 +92,7 @@ TEST_F(GearUpgradeTest, APieceAtTheTopLevelOffersNoUpgrade) {
 
   Tap(Piece(BOOTS).object());
   Look("gear-piece-max");
-  EXPECT_TRUE(driver.Sees("Max Level"));
+  EXPECT_TRUE(driver.Sees("Maximum level"));
   EXPECT_FALSE(The<GearInfoPopup>().upgradeButton->activeSelf());
   EXPECT_FALSE(The<GearInfoPopup>().priceInfo->activeSelf());
 }

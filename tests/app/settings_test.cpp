@@ -147,12 +147,14 @@ TEST_F(HamburgerTest, TheLoginScreenWaitsForItsProvidersAnswer) {
   screen.OnLoginFailed();
   EXPECT_TRUE(driver.Sees("Something happened"));
   EXPECT_FALSE(driver.Sees("Signing in"));
+  Look("login-error");
 
   screen.OnLoginSuccess();
   root.SetActive(false);
   root.SetActive(true);
   driver.Wait(0.3f);
   EXPECT_TRUE(driver.Sees("---ProfileName---"));
+  Look("login-auto");
   EXPECT_FALSE(screen.loginMenuBtn->object().activeSelf());
 }
 

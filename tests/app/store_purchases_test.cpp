@@ -1,7 +1,9 @@
 #include "app/store_test.h"
 #include "battle/hud/fast_forward_button.h"
 #include "battle/session/game_session_manager.h"
+#include "content/ui/theme.h"
 #include "menus/armory/armory_menu.h"
+#include "menus/popups/generic_popup.h"
 #include "menus/store/store_offer_item.h"
 
 using namespace std::chrono_literals;
@@ -30,6 +32,11 @@ class StorePurchases : public StoreTest {
   StorePurchases() { WriteDataFile(kCatalogPath, kCatalog); }
 
   // In the order they were received.
+  // The question's height below its title.
+  static float GenericBodyHeight() {
+    return RectOf(*The<Ostrel::GenericPopup>().text->object().parent()).height();
+  }
+
   static std::vector<int> StarRanks() {
     std::vector<int> ranks;
     for (const auto& item : Profile().inventory->items) {
@@ -44,6 +51,7 @@ TEST_F(StorePurchases, APackIsPaidForOnlyOnceConfirmedAndAffordable) {
   TapOn("coins");
   EXPECT_TRUE(driver.Sees("Are you sure you want to buy 900 Gold?"));
   Look("store-confirm");
+  const float question = GenericBodyHeight();
   Press("Cancel");
   EXPECT_EQ(Held(PLATINUM), 200);
 
@@ -55,6 +63,8 @@ TEST_F(StorePurchases, APackIsPaidForOnlyOnceConfirmedAndAffordable) {
   TapOn("coins");
   EXPECT_TRUE(driver.Sees("You don't have enought Platinum"));
   Look("store-not-enough");
+  // Without buttons it keeps no room for them.
+  EXPECT_LT(GenericBodyHeight(), question - Content::Theme::kButtonSize.y);
   driver.Tap(Vec2(8, 200));
   EXPECT_EQ(OpenPopups(), 0u);
   TapOn("coins");

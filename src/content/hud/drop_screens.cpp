@@ -81,6 +81,8 @@ void AddResultScreen(SceneObject& parent, HUDController& hud) {
 
   const Node page = Group(screen, "Page").Column(36);
   const Node header = Group(page, "Header").Size(kWindowWidth, 200);
+  // A lost battle keeps this ember behind its grey word; under a won one's sun it only warms the light.
+  Glow(header, "Ember", kRed.Shaded(0.55f).WithAlpha(0.5f)).Centered({1000, 420});
   const Node sun = Group(header, "Sun").Centered({1100, 1100});
   Sunburst(sun, "Rays", kAmber.WithAlpha(0.6f));
   Glow(sun, "Glow", kAmber.WithAlpha(0.6f)).Centered({1000, 460});

@@ -18,14 +18,15 @@ using Ostrel::QuickInfoPopup;
 
 namespace {
 
-// Makes a window as high as its scrolling list needs, up to four and a half rows of rewards.
+// Makes a window as high as its scrolling list needs, within bounds.
 class GrowWithList final : public Component {
  public:
-  GrowWithList(RectTransform& list, RectTransform& view) : list_(list), view_(view) {}
+  GrowWithList(RectTransform& list, RectTransform& view, float least, float most)
+      : list_(list), view_(view), least_(least), most_(most) {}
 
  protected:
   void OnLateFrame() override {
-    const float wanted = std::clamp(list_->height(), kRewardIconSize.y, 4.5f * (kRewardIconSize.y + kGap));
+    const float wanted = std::clamp(list_->height(), least_, most_);
     RectTransform& window = RectOf(object());
     if (wanted != view_->height()) window.SetSize(Axis::Vertical, window.height() + wanted - view_->height());
   }
@@ -33,12 +34,33 @@ class GrowWithList final : public Component {
  private:
   Ref<RectTransform> list_;
   Ref<RectTransform> view_;
+  float least_;
+  float most_;
+};
+
+// A message without buttons, such as a refusal, keeps no empty room for them.
+class FitToButtons final : public Component {
+ public:
+  FitToButtons(GenericPopup& popup, float fullHeight) : popup_(popup), fullHeight_(fullHeight) {}
+
+ protected:
+  void OnLateFrame() override {
+    const bool asks = popup_->buttonOne->object().activeSelf() || popup_->buttonTwo->object().activeSelf();
+    const float room = asks ? kButtonSize.y + kGap : 0;
+    RectOf(popup_->text->object()).SetOffsets({0, room}, {0, 0});
+    RectOf(object()).SetSize(Axis::Vertical, fullHeight_ - kButtonSize.y - kGap + room);
+  }
+
+ private:
+  Ref<GenericPopup> popup_;
+  float fullHeight_;
 };
 
 void BuildManager(SceneObject& root) { ScreenCanvas(root, kPopupOrder).Add<Ostrel::PopupManager>(); }
 
 void BuildGenericPopup(SceneObject& root, GenericPopup& popup) {
-  const PopupFrame frame = FramedPopup(root, "", {900, 560});
+  constexpr Vec2 kSize{900, 560};
+  const PopupFrame frame = FramedPopup(root, "", kSize);
   frame.OnClose(popup, [&popup] { popup.OnClickClose(); });
   // The answer to one may open the next, while the first is still there.
   popup.allowMultipleOfSameType = true;
@@ -54,6 +76,7 @@ void BuildGenericPopup(SceneObject& root, GenericPopup& popup) {
   };
   popup.buttonOne = addButton("ButtonOne", kGreen, GenericPopup::kConfirm);
   popup.buttonTwo = addButton("ButtonTwo", kBlue, 2);
+  frame.window.Add<FitToButtons>(popup, kSize.y);
 }
 
 void BuildToast(SceneObject& root, QuickInfoPopup& toast) {
@@ -84,7 +107,9 @@ void BuildClaimPopup(SceneObject& root, T& popup) {
   list.view.Fill(8);
   const Node loot = RewardGrid(list.content).FitHeight();
   loot.object().Get<GridLayout>()->padding = Insets::Sides(0, kMargin);
-  window.Add<GrowWithList>(loot.rect(), list.view.rect());
+  // From one row of rewards up to four and a half.
+  FitToList(window.object(), loot.rect(), list.view.rect(), kRewardIconSize.y,
+            4.5f * (kRewardIconSize.y + kGap));
   popup.claimableItemsContainer = loot;
   popup.currencyPrefab = RewardIconTemplate();
   popup.animator = AddHideAnimation(popup);
@@ -118,6 +143,10 @@ Animator& AddHideAnimation(Ostrel::Popup& popup, std::function<void()> onHidden,
   if (!onHidden) onHidden = [&popup] { popup.ClosePopup(); };
   animator.On("Hidden").Subscribe(popup, std::move(onHidden));
   return animator;
+}
+
+void FitToList(SceneObject& window, RectTransform& list, RectTransform& view, float least, float most) {
+  window.Add<GrowWithList>(list, view, least, most);
 }
 
 Node ContentBlocker(Ostrel::Popup& popup) {

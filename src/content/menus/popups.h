@@ -23,6 +23,10 @@ Animator& AddHideAnimation(Ostrel::Popup& popup, std::function<void()> onHidden 
 // Its graph, of the states "Shown" and "Hiding", for a popup that needs more states or another trigger.
 AnimatorGraph HideGraph(std::string trigger = "hide");
 
+// Makes `window` as high as the scrolling `list` in `view` needs, as long as the view stays between `least`
+// and `most` high.
+void FitToList(SceneObject& window, RectTransform& list, RectTransform& view, float least, float most);
+
 // For a popup without a scrim: a tap beside it closes it and reaches the menu. Add it first.
 Node ContentBlocker(Ostrel::Popup& popup);
 

@@ -29,10 +29,10 @@ std::function<void()> Clicking(T& popup, void (T::*close)()) {
 }
 
 // A scrolling list in a well; give what this returns a layout.
-Node ListInWell(SceneObject& body, Insets insets) {
-  const ScrollParts list = ScrollList(Panel(body, "Well", Well()).Fill(insets), "List");
+ScrollParts ListInWell(SceneObject& body, Insets insets) {
+  ScrollParts list = ScrollList(Panel(body, "Well", Well()).Fill(insets), "List");
   list.view.Fill(4);
-  return list.content;
+  return list;
 }
 
 // Gear
@@ -86,9 +86,14 @@ void BuildGearInfo(SceneObject& root, GearInfoPopup& popup) {
   popup.upgradeButton = TextButton(frame.body, "Upgrade", "Upgrade")
                             .At(Anchor::kBottom, {}, {460, kButtonSize.y})
                             .OnClick(popup, &GearInfoPopup::OnClickUpgrade);
-  popup.maxLevel = IconWithText(frame.body, "MaxLevel", "Icons/Ui/Trophy", "Max Level", kTitle.In(kAmber))
-                       .row.Bottom(230)
-                       .Hidden();
+  // At the top the price and the button give way to a plate that says so, in their place.
+  ShapeStyle plate = Well();
+  plate.borderTop = kAmber;
+  plate.borderBottom = kAmber.Shaded(0.6f);
+  plate.borderWidth = 4;
+  const auto maxLevel = Panel(frame.body, "MaxLevel", plate).Bottom(150, 48).Hidden();
+  IconWithText(maxLevel, "Marker", "Icons/Ui/Trophy", "Maximum level", kHeading.In(kAmber));
+  popup.maxLevel = maxLevel;
 }
 
 // Stars
@@ -159,20 +164,37 @@ void BuildStarInfo(SceneObject& root, StarInfoPopup& popup) {
   AddStarButtons(popup, window);
 }
 
+constexpr float kEffectLineHeight = 96;
+constexpr float kEffectSpacing = 10;
+constexpr float kEffectPadding = 14;
+
 void BuildEffectLine(SceneObject& root) {
-  NodeOf(root).Top(96).Add<Shape>(Flat(kNavy, 20));
+  NodeOf(root).Top(kEffectLineHeight).Add<Shape>(Flat(kNavy, 20));
   Picture(root, "Star", CurrencyArt(CurrencyTypes::STARS)).At(Anchor::kLeft, {kGap, 0}, {52, 52});
   Label(root, "Text", "", kBody.Sized(34)).Fill({92, kGap, 4, 4}).Aligned(Anchor::kLeft);
 }
 
-Node EffectList(SceneObject& body, Insets insets) {
-  return ListInWell(body, insets).Column(10, Anchor::kTop, Insets::All(14)).StretchChildren().FitHeight();
+ScrollParts EffectList(SceneObject& body, Insets insets) {
+  ScrollParts list = ListInWell(body, insets);
+  list.content.Column(kEffectSpacing, Anchor::kTop, Insets::All(kEffectPadding))
+      .StretchChildren()
+      .FitHeight();
+  return list;
+}
+
+// The height of a list of `lines` effects.
+constexpr float EffectListHeight(int lines) {
+  return lines * kEffectLineHeight + (lines - 1) * kEffectSpacing + 2 * kEffectPadding;
 }
 
 void BuildLoadoutSummary(SceneObject& root, LoadoutSummaryPopup& popup) {
   const PopupFrame frame = FramedPopup(root, "Loadout Summary", {940, 1180});
   frame.OnClose(popup, Clicking<Popup>(popup, &Popup::ClosePopup));
-  popup.listParrent = EffectList(frame.body, {});
+  // The hint of an empty loadout needs two lines' room.
+  const ScrollParts effects = EffectList(frame.body, {});
+  FitToList(frame.window.object(), effects.content.rect(), effects.view.rect(), EffectListHeight(2),
+            EffectListHeight(9));
+  popup.listParrent = effects.content;
   popup.lineTemplate = MakeTemplate("Line", BuildEffectLine);
   popup.emptyListHint = Label(frame.body, "Empty", "This loadout has no stars yet.\nTap a star to equip it.",
                               kCaption.Sized(38));
@@ -183,10 +205,19 @@ void BuildQuickCombine(SceneObject& root, QuickCombinePopup& popup) {
   frame.OnClose(popup, Clicking(popup, &QuickCombinePopup::OnClickClose));
   Label(frame.body, "Rule", "Every five of these stars become one random star of the next rarity.", kBody)
       .Top(100);
-  popup.sacrificalStarsContainer =
-      ListInWell(frame.body, {.top = 120, .bottom = kButtonSize.y + kMargin})
-          .Grid(kStarIconSize, 12, QuickCombineGroup::numItemsToCombine, Anchor::kTop, Insets::Sides(0, 16))
-          .FitHeight();
+  constexpr float kSpacing = 12;
+  constexpr float kPadding = 16;
+  const ScrollParts stars = ListInWell(frame.body, {.top = 120, .bottom = kButtonSize.y + kMargin});
+  stars.content
+      .Grid(kStarIconSize, kSpacing, QuickCombineGroup::numItemsToCombine, Anchor::kTop,
+            Insets::Sides(0, kPadding))
+      .FitHeight();
+  popup.sacrificalStarsContainer = stars.content;
+  // One group of stars to a row, and a scroll from the fifth on.
+  const auto rows = [&](int count) {
+    return count * kStarIconSize.y + (count - 1) * kSpacing + 2 * kPadding;
+  };
+  FitToList(frame.window.object(), stars.content.rect(), stars.view.rect(), rows(1), rows(4));
   popup.inventoryItemPrefab = StarIconTemplate();
   TextButton(frame.body, "Combine", "Combine", kGreen)
       .At(Anchor::kBottom, {}, kButtonSize)
@@ -199,7 +230,10 @@ void BuildRerollStar(SceneObject& root, RerollStarPopup& popup) {
   const auto icon = BuildStarIcon(frame.body.object().AddChild("Star")).At(Anchor::kTop, {}, kStarIconSize);
   icon.object().Get<Button>()->interactable = false;
   popup.starIcon = icon;
-  popup.buffTemplateContainer = EffectList(frame.body, {.top = kStarIconSize.y + kGap, .bottom = 230});
+  const ScrollParts buffs = EffectList(frame.body, {.top = kStarIconSize.y + kGap, .bottom = 230});
+  FitToList(frame.window.object(), buffs.content.rect(), buffs.view.rect(), EffectListHeight(1),
+            EffectListHeight(5));
+  popup.buffTemplateContainer = buffs.content;
   popup.buffTemplate = MakeTemplate("Buff", BuildEffectLine);
 
   const IconText cost = IconWithText(frame.body, "Cost", CurrencyArt(CurrencyTypes::PLATINUM), "0");

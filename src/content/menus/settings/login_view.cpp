@@ -1,5 +1,6 @@
 #include "content/menus/settings/login_view.h"
 
+#include "content/menus/shell/menu_bars.h"
 #include "content/ui/kit.h"
 
 namespace Content {
@@ -35,8 +36,9 @@ Widget<Text> AddNotice(Node view, std::string_view art, std::string text) {
 
 LoginScreen& BuildLoginScreen(SceneObject& root) {
   auto& screen = NodeOf(root).Fill().Add<LoginScreen>();
-  screen.loginMenuBtn = TextButton(root, "Open", "Sign in", kBlue)
-                            .At(Anchor::kBottom, {0, kMargin}, kButtonSize)
+  // Above the menu's tabs, which the screen would lie over.
+  screen.loginMenuBtn = IconTextButton(root, "Open", "Icons/Ui/Avatar", "Sign in", kBlue)
+                            .At(Anchor::kBottom, {0, kNavigationHeight + kMargin}, kButtonSize)
                             .OnClick(screen, &LoginScreen::OnLoginMenuButtonPressed);
 
   const Node content = Group(root, "Content");
