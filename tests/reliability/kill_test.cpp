@@ -3,6 +3,7 @@
 //
 // BULWARK_KILLS sets how many kills; docs/reliability.md gives the long form.
 #include <csignal>
+#include <set>
 #include <cstdio>
 #include <thread>
 
@@ -71,13 +72,16 @@ class Churn {
   long lastRound_ = 0;
 };
 
+// Gives the round that the record was saved in, which must be that one or the one before.
 template <class Record>
-void ExpectRound(std::string_view name, long round) {
+std::string ExpectRound(std::string_view name, long round) {
   SCOPED_TRACE(name);
   const std::unique_ptr<Record> record = SaveFile(name).Load<Record>();
-  ASSERT_TRUE(record);
+  EXPECT_TRUE(record);
+  if (!record) return {};
   EXPECT_THAT(record->gameVersion,
               AnyOf(Eq(fmt::format("round {}", round - 1)), Eq(fmt::format("round {}", round))));
+  return record->gameVersion;
 }
 
 class KillTest : public WorldTest {};
@@ -89,24 +93,28 @@ TEST_F(KillTest, EveryRestartLoadsAllFiveRecordsInTheirOldStateOrTheirNew) {
   PlayerProfile::EnsureInitialized().Save();
   PlayerProfile::instance().progression->Save();
   long nextRound = 1;
+  int killsBetweenFiles = 0;
   for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE(fmt::format("kill {}", kill + 1));
     long round = 0;
     {
       Churn churn(saveFolder(), nextRound);
       ASSERT_TRUE(churn.NextRound());
-      std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 40'000)));
+      std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 120'000)));
       bool killed = false;
       std::tie(round, killed) = churn.Kill();
       ASSERT_TRUE(killed) << "the churn ended before the kill";
     }
 
     Restart();
-    ExpectRound<ProfileData>(ProfileData::profileSavePath, round);
-    ExpectRound<PlayerWallet>(PlayerWallet::walletSavePath, round);
-    ExpectRound<InventorySaveData>(PlayerInventory::inventorySavePath, round);
-    ExpectRound<LoadoutController>(LoadoutController::loadoutSavePath, round);
-    ExpectRound<PlayerProgression>(PlayerProgression::progressionSavePath, round);
+    const std::set<std::string> rounds = {
+        ExpectRound<ProfileData>(ProfileData::profileSavePath, round),
+        ExpectRound<PlayerWallet>(PlayerWallet::walletSavePath, round),
+        ExpectRound<InventorySaveData>(PlayerInventory::inventorySavePath, round),
+        ExpectRound<LoadoutController>(LoadoutController::loadoutSavePath, round),
+        ExpectRound<PlayerProgression>(PlayerProgression::progressionSavePath, round),
+    };
+    killsBetweenFiles += rounds.size() > 1;
     for (const auto& entry : fs::directory_iterator(saveFolder())) {
       EXPECT_THAT(entry.path().string(), testing::Not(testing::HasSubstr(".damaged")));
     }
@@ -114,6 +122,8 @@ TEST_F(KillTest, EveryRestartLoadsAllFiveRecordsInTheirOldStateOrTheirNew) {
     // The round that was cut short is saved again from its start.
     nextRound = round;
   }
+  std::printf("%d kills in %ld rounds, %d of them between the files of a round\n", kills, nextRound,
+              killsBetweenFiles);
 }
 
 }  // namespace
