@@ -14,6 +14,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "app/main_menu_test.h"
 #include "battle/hud/hud_controller.h"
 #include "battle/session/game_session_manager.h"
+#include "reliability/environment.h"
 
 namespace {
 
@@ -80,8 +81,7 @@ class BattlesInARowTest : public MainMenuTest {
 };
 
 TEST_F(BattlesInARowTest, LeaveTheObjectCountAndTheMemoryFlat) {
-  const char* setting = std::getenv("BULWARK_BATTLES");
-  const int battles = setting ? std::max(kWarmUp + 2, std::atoi(setting)) : 10;
+  const int battles = std::max(kWarmUp + 2, FromEnvironment("BULWARK_BATTLES", 10));
   SaveRichProfile().wallet->GainCurrency(10 * battles, CurrencyTypes::STAMINA);
   Boot();
   driver.Wait(1);

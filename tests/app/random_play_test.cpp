@@ -3,22 +3,16 @@
 //
 // BULWARK_MONKEY_SEEDS and BULWARK_MONKEY_INPUTS make the run longer; docs/reliability.md gives the long
 // form.
-#include <cstdlib>
-
 #include "app/main_menu_test.h"
 #include "battle/hud/hud_controller.h"
 #include "battle/session/game_session_manager.h"
 #include "drive/monkey.h"
 #include "player/stages/stage_economy.h"
+#include "reliability/environment.h"
 
 namespace {
 
 using Ostrel::Currency;
-
-int FromEnvironment(const char* name, int fallback) {
-  const char* text = std::getenv(name);
-  return text ? std::max(1, std::atoi(text)) : fallback;
-}
 
 const int kSeeds = FromEnvironment("BULWARK_MONKEY_SEEDS", 4);
 const int kInputs = FromEnvironment("BULWARK_MONKEY_INPUTS", 250);
