@@ -3,8 +3,8 @@
 //
 // BULWARK_KILLS sets how many kills; docs/reliability.md gives the long form.
 #include <csignal>
-#include <set>
 #include <cstdio>
+#include <set>
 #include <thread>
 
 #include <spawn.h>
