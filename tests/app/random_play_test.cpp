@@ -97,7 +97,8 @@ class RandomPlayTest : public MainMenuTest, public testing::WithParamInterface<R
     if (!menu || !menu->mainMenuVisible) {
       driver.Wait(0.5f);
     } else if (OpenPopups() > 0) {
-      if (!pressFirstSeen({"Continue", "Claim"})) driver.Back();
+      // The back key closes a popup, bar the report of a battle, which goes on with Continue.
+      if (!pressFirstSeen({"Continue"})) driver.Back();
       driver.Wait(0.5f);
     } else if (menu->menuDeck->state() != "Fight") {
       Press("Campaign");
