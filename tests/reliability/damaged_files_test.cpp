@@ -208,9 +208,8 @@ TEST_F(DamagedFilesTest, AFullDiskIsReportedAndHarmsNoSave) {
       "rm {0}/disk/filler; cp -a {0}/disk/. {1}/",
       place.path().string(), saves.string(), ProgramBesideTests("bulwark-drive").string());
   Write(place.path() / "commands", "until 30 Campaign\nmonkey 150\n");
-  if (std::system(
-          fmt::format("unshare -rm sh -c '{}' 2>/dev/null", ReplaceAll(script, "'", "'\\''")).c_str()) != 0)
-    GTEST_SKIP() << "no small file system could be mounted here";
+  if (std::system("unshare -rm true 2>/dev/null") != 0) GTEST_SKIP() << "no file system can be mounted here";
+  ASSERT_EQ(std::system(fmt::format("unshare -rm sh -c '{}'", ReplaceAll(script, "'", "'\\''")).c_str()), 0);
 
   const std::string errors = ReadFile(place.path() / "errors").value_or("");
   EXPECT_FALSE(fs::exists(place.path() / "status")) << errors;
