@@ -5,6 +5,9 @@ cd "$(dirname "$0")/.."
 
 preset=$1
 shift
-scripts/install-packages.sh
+# The fuzz targets need a clang whose ranges agree with the standard library of g++ 12.
+extra=()
+[[ $preset == fuzz ]] && extra=(clang-16 libclang-rt-16-dev)
+scripts/install-packages.sh "${extra[@]}"
 [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
 cmake --build --preset "$preset" --target "${@:-all}"

@@ -9,6 +9,10 @@
 
 namespace Ostrel {
 
+// Drawn from the world's seed, so a run on a save folder that an earlier run with the same seed filled may
+// draw one that is taken: the inventory makes sure that the items it holds differ.
+std::string NewUID();
+
 struct InventoryItem {
   InventoryItem() = default;
   // A new item with an identifier of its own.

@@ -58,6 +58,11 @@ void PlayerInventory::DeleteLocalFiles() { SaveFile(inventorySavePath).Delete();
 
 void PlayerInventory::ReceiveItem(ItemPtr newItem, bool saveInstantly) {
   if (!newItem) return;
+  const auto taken = [&](const std::string& uid) {
+    return GetItemWithUID(uid) ||
+           FindItem(invalidItems, [&](const InventoryItem& item) { return item.itemUID == uid; });
+  };
+  while (taken(newItem->itemUID)) newItem->itemUID = NewUID();
 
   items.push_back(std::move(newItem));
   MarkChanged(saveInstantly);

@@ -38,6 +38,27 @@ TEST_F(PlayerInventoryTest, AnItemWithoutALibraryEntryWaitsUntilItHasOneAgain) {
   EXPECT_TRUE(inventory().GetItemWithUID(uid));
 }
 
+TEST_F(PlayerInventoryTest, IdentifiersFollowTheSeedYetNeverRepeatOnesThatAreOwned) {
+  const auto starsAfterARun = [&] {
+    Restart();
+    GiveStar("Power", 1);
+    GiveStar("Aim", 1);
+    inventory().Save();
+    std::vector<std::string> uids;
+    for (const ItemPtr& item : inventory().items) uids.push_back(item->itemUID);
+    return uids;
+  };
+  const std::vector<std::string> first = starsAfterARun();
+  // The same seed on the same folder draws the same identifiers again, and the taken ones are drawn anew.
+  const std::vector<std::string> second = starsAfterARun();
+  EXPECT_EQ(std::set(second.begin(), second.end()).size(), second.size());
+  EXPECT_EQ(std::vector(second.begin(), second.begin() + std::ssize(first)), first);
+
+  PlayerProfile::DeleteLocalFiles();
+  ProfileData::DeleteLocalFiles();
+  EXPECT_EQ(starsAfterARun(), first);
+}
+
 TEST_F(PlayerInventoryTest, OnlySpareStarsOfOneRankAndSlotCombine) {
   for (int i = 0; i < 11; ++i) GiveStar(i % 2 ? "Power" : "Aim", 2, VEST);
   for (int i = 0; i < 5; ++i) GiveStar("Power", kMaxStarRank, VEST);
