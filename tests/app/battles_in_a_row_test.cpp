@@ -59,7 +59,16 @@ class BattlesInARowTest : public MainMenuTest {
         Press(hud.upgradeCards.front()->object());
       }
     }
-    Press(hud.pauseButton->object());
+    // A deal of cards, or the wave's end that brings one, can come at any moment and holds the pause back.
+    for (int tries = 0; tries < 10 && !driver.Sees("Retreat"); ++tries) {
+      if (hud.upgradeWeaponsPopup->object().activeInScene()) {
+        driver.Wait(1);
+        if (hud.upgradeCards.front()->object().activeInScene()) Press(hud.upgradeCards.front()->object());
+      } else {
+        Press(hud.pauseButton->object());
+        driver.Wait(0.5f);
+      }
+    }
     Press("Retreat");
     driver.Until("OK");
     driver.Wait(1);
