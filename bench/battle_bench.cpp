@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "battle/enemies/enemy_manager.h"
@@ -100,22 +104,36 @@ class EndlessBattle {
   std::size_t spawned_ = 0;
 };
 
+// The frame time below which that share of the frames lie, in milliseconds.
+double Percentile(std::vector<double> frames, double share) {
+  const auto rank =
+      frames.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(frames.size() - 1));
+  std::ranges::nth_element(frames, rank);
+  return *rank;
+}
+
 // One fixed step, the per-frame calls, animation, particles and the draw lists; no GL. The draw counters are
 // those of the worst frame.
 void BattleFrame(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   EndlessBattle battle(static_cast<int>(state.range(0)));
   for (int i = 0; i < kWarmUpFrames; ++i) battle.Frame();
 
   const int killsBefore = battle.session().Stage()->TotalKills;
   int drawCalls = 0;
   int triangles = 0;
+  std::vector<double> frames;
   for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
     battle.Frame();
+    frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     drawCalls = std::max(drawCalls, battle.drawList().drawCalls());
     triangles = std::max(triangles, battle.drawList().triangles());
   }
   state.counters["draw_calls"] = drawCalls;
   state.counters["triangles"] = triangles;
+  // Spikes from deaths, splits and pool growth show here and not in the mean.
+  if (!frames.empty()) state.counters["p99_ms"] = Percentile(std::move(frames), 0.99);
   state.counters["kills_per_frame"] = {
       static_cast<double>(battle.session().Stage()->TotalKills - killsBefore),
       benchmark::Counter::kAvgIterations};

@@ -26,6 +26,11 @@ void DamageNumber::ShowPlayerDamageText(Vec2 screenPos, int damage, bool heal) {
        2 * normalSize, heal ? Color::Green() : Color::Red());
 }
 
+void DamageNumber::GoBackToPool() {
+  object().SetActive(false);
+  if (pool_) pool_->freePlaces_.push(placeInPool_);
+}
+
 void DamageNumber::Show(Vec2 screenPos, float distance, std::string message, float size, Color color) {
   const float angle = Random::Decoration().Range(0.0f, 2 * kPi);
   object().SetPosition({screenPos, 0});
@@ -48,15 +53,21 @@ void DamageNumberController::OnEnable() {
 
 DamageNumber& DamageNumberController::AddNewDamageNumberObject() {
   DamageNumber& number = dmgNumPrefab->Instantiate<DamageNumber>(&object());
-  number.GoBackToPool();
+  number.pool_ = this;
+  number.placeInPool_ = static_cast<int>(dmgNumList_.size());
   dmgNumList_.emplace_back(number);
+  number.GoBackToPool();
   return number;
 }
 
+// The free number that comes first in the pool.
 DamageNumber& DamageNumberController::GetDamageNumberFromPool() {
-  const auto free =
-      std::ranges::find_if(dmgNumList_, [](const auto& number) { return number->GetIsInPool(); });
-  return free != dmgNumList_.end() ? **free : AddNewDamageNumberObject();
+  while (!freePlaces_.empty()) {
+    const int place = freePlaces_.top();
+    freePlaces_.pop();
+    if (DamageNumber* number = dmgNumList_[place].get(); number && number->GetIsInPool()) return *number;
+  }
+  return AddNewDamageNumberObject();
 }
 
 void DamageNumberController::TestSpawnNumber() {

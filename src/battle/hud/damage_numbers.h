@@ -1,11 +1,15 @@
 // The damage, heal and miss texts that float up from enemies and from the wall, and their pool.
 #pragma once
 
+#include <functional>
+#include <queue>
 #include <string>
 #include <vector>
 
 #include "engine/canvas/text.h"
 #include "engine/core.h"
+
+class DamageNumberController;
 
 // Its object is inactive while it is free. The animator on it has the trigger "show". Distances are canvas
 // units.
@@ -14,7 +18,7 @@ class DamageNumber final : public Component {
   void ShowDamageText(Vec3 worldPos, std::string message, bool crit, bool heal);
   void ShowPlayerDamageText(Vec2 screenPos, int damage, bool heal);
   // For the event at the end of its animation.
-  void GoBackToPool() { object().SetActive(false); }
+  void GoBackToPool();
   bool GetIsInPool() const { return !object().activeSelf(); }
 
   Ref<Text> text;
@@ -24,7 +28,12 @@ class DamageNumber final : public Component {
   float critSize = 54;
 
  private:
+  friend DamageNumberController;
+
   void Show(Vec2 screenPos, float distance, std::string message, float size, Color color);
+
+  Ref<DamageNumberController> pool_;
+  int placeInPool_ = 0;
 };
 
 class DamageNumberController final : public Component {
@@ -50,8 +59,14 @@ class DamageNumberController final : public Component {
   void OnEnable() override;
 
  private:
+  friend DamageNumber;
+
   DamageNumber& AddNewDamageNumberObject();
   DamageNumber& GetDamageNumberFromPool();
 
   std::vector<Ref<DamageNumber>> dmgNumList_;
+  // The places of the numbers that have gone back, lowest on top, so that the first free number is found
+  // without a search of the pool, which grows with the fight. A place may stand here after its number has
+  // been taken again.
+  std::priority_queue<int, std::vector<int>, std::greater<>> freePlaces_;
 };

@@ -7,7 +7,9 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/sprite.h"
 #include "engine/core/component.h"
+#include "engine/math/affine.h"
 #include "engine/math/color.h"
+#include "engine/render/canvas_draw_list.h"
 #include "engine/render/texture.h"
 
 inline namespace Engine {
@@ -83,6 +85,15 @@ struct ShapeStyle {
   Color shadow = Color::Clear();  // a soft shadow or glow outside the rectangle
   float shadowBlur = 0;
   Vec2 shadowOffset;
+
+  bool operator==(const ShapeStyle&) const = default;
+};
+
+// Triangles that a graphic painted, in pixels, with their indices counted from the first vertex: what lets it
+// paint the same again without working it out.
+struct PaintedTriangles {
+  std::vector<CanvasDrawList::Vertex> vertices;
+  std::vector<std::uint32_t> indices;
 };
 
 // A rounded rectangle, crisp at any size: what panels, buttons and bars are made of. `color` tints all of it.
@@ -94,6 +105,25 @@ class Shape final : public Graphic {
   bool Hides(const Rect& area) const override;
 
   ShapeStyle style;
+
+ private:
+  // All that its triangles depend on.
+  struct Source {
+    Rect rect;
+    ShapeStyle style;
+    Affine toScreen;
+    Color color;
+    float alpha = 0;
+
+    bool operator==(const Source&) const = default;
+  };
+
+  void PaintAnew(CanvasPainter& painter, const Rect& rect) const;
+
+  // Most panels and buttons stand still from frame to frame, and their corners and shadows take many
+  // vertices.
+  mutable std::optional<Source> paintedFrom_;
+  mutable PaintedTriangles painted_;
 };
 
 // Shows a texture, such as the picture of a preview camera, stretched over its rectangle.

@@ -10,6 +10,8 @@ struct Affine {
   Vec2 y{0, 1};
   Vec2 origin{0, 0};
 
+  bool operator==(const Affine&) const = default;
+
   static Affine Of(const Mat4& matrix) { return {Vec2(matrix[0]), Vec2(matrix[1]), Vec2(matrix[3])}; }
 
   Vec2 operator()(Vec2 point) const { return origin + Turn(point); }

@@ -35,6 +35,24 @@ TEST_F(HudTest, NumbersTellHitsCritsHealsAndMissesApartThenGoBack) {
   EXPECT_TRUE(FloatingTexts().empty());
 }
 
+// The pool's order is the drawing order, so a new number takes the first free place in it.
+TEST_F(HudTest, ANumberTakesTheFirstFreePlaceInThePool) {
+  Fight();
+  weapons().RemoveAllWeapons();
+  Enemy& enemy = SpawnDummy(kMidLane);
+  enemy.TakeDamage(100, 1, DamageTypes::ENERGY);
+  for (const int heal : {1, 2, 3}) enemy.RestoredHealth(heal);
+  const auto shown = Scenes::FindAll<DamageNumber>();
+  ASSERT_EQ(shown.size(), 4u);
+  shown[1]->GoBackToPool();
+  shown[3]->GoBackToPool();
+  enemy.RestoredHealth(4);
+  EXPECT_EQ(shown[1]->text->text, "+4");
+  EXPECT_TRUE(shown[3]->GetIsInPool());
+  enemy.RestoredHealth(5);
+  EXPECT_EQ(shown[3]->text->text, "+5");
+}
+
 TEST_F(HudTest, TheHealthTrailFollowsTheFill) {
   Fight();
   const PlayerHealthBar& bar = *hud().playerHealthBar;

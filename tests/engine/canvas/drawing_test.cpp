@@ -64,6 +64,29 @@ TEST_F(DrawingTest, AShapeHasSharpSidesRoundCornersAndABorderInside) {
   EXPECT_EQ(PixelAt({10, 40}), kRed);
 }
 
+// A shape that stands still is not worked out again, so each thing that it depends on must show at once.
+TEST_F(DrawingTest, AShapeShowsEachChangeInTheNextFrame) {
+  auto& shape = AddBox(root, "Shape", {100, 100}).Add<Shape>(ShapeStyle{.top = Color::Red(), .radius = 10});
+  const auto expect = [&](Vec2 at, std::uint32_t expected) {
+    // The second frame reuses what the first one painted.
+    EXPECT_EQ(PixelAt(at), expected);
+    EXPECT_EQ(PixelAt(at), expected);
+  };
+  expect({0, 0}, kRed);
+  shape.style.top = Color::Blue();
+  expect({0, 0}, kBlue);
+  shape.style.radius = 50;
+  expect({45, 45}, 0);
+  shape.color = Color::Red();
+  expect({0, 0}, Color::Black().Packed());
+  RectOf(shape.object()).SetAnchoredPosition({100, 0});
+  expect({0, 0}, 0);
+  RectOf(shape.object()).SetSizeDelta({300, 100});
+  expect({0, 0}, Color::Black().Packed());
+  SetOpacity(shape.object(), 0.5f);
+  expect({0, 0}, Color{0, 0, 0, 0.5f}.Packed());
+}
+
 TEST_F(DrawingTest, PicturesFitTheirRectangle) {
   auto& image = AddBox(root, "Image", {200, 200}).Add<Image>(Sprite::Load("Flag", {.left = 21, .right = 1}));
   EXPECT_EQ(image.sprite->size(), Vec2(40, 20));

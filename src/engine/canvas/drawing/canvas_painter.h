@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/canvas/canvas_walk.h"
 #include "engine/canvas/drawing/picture_cache.h"
+#include "engine/canvas/graphic.h"
 #include "engine/render/canvas_draw_list.h"
 
 inline namespace Engine {
@@ -27,6 +29,8 @@ class CanvasPainter {
   void Paint(const PlacedGraphic& placed);
 
   const Affine& toScreen() const { return placed_->toScreen; }
+  // The opacity of the graphic's groups.
+  float alpha() const { return placed_->alpha; }
   float canvasScale() const { return placed_->canvasScale; }
   // False too where a size or a position is not a number, as a bar of 0 out of 0 has it.
   bool Sees(const Rect& area) const {
@@ -47,21 +51,47 @@ class CanvasPainter {
   void AddVertex(const Vertex& vertex) { list_.vertices.push_back(vertex); }
   // Of vertices in order around it.
   void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-    for (const std::uint32_t index : {a, b, c, a, c, d}) list_.indices.push_back(index);
+    std::uint32_t* const quad = Extend(list_.indices, 6);
+    quad[0] = a;
+    quad[1] = b;
+    quad[2] = c;
+    quad[3] = a;
+    quad[4] = c;
+    quad[5] = d;
   }
   void AddRect(const Affine& toScreen, const Rect& rect, const Rect& uv, std::uint32_t color);
 
   // Of what the graphic has added so far, which must be of one texture, keeps only what lies in the pieces.
   void KeepOnly(std::span<const Piece> pieces);
 
+  // What the graphic has added so far, which must be of one texture.
+  void Record(PaintedTriangles& painted) const;
+  // Adds those triangles again, with the texture chosen.
+  void Replay(const PaintedTriangles& painted);
+
   PictureCache& pictures;
 
  private:
+  // Grows a list by so many elements, and gives the first of them. Lists keep their room from frame to
+  // frame, so this only rarely allocates, and is cheaper than adding the elements one by one.
+  template <class T>
+  static T* Extend(std::vector<T>& list, std::size_t count) {
+    list.resize(list.size() + count);
+    return list.data() + (list.size() - count);
+  }
+
   void CloseBatch();
 
   CanvasDrawList& list_;
   const PlacedGraphic* placed_ = nullptr;
-  std::size_t firstIndex_ = 0;  // of the graphic that is being painted
+  // Of the graphic that is being painted.
+  std::size_t firstIndex_ = 0;
+  std::uint32_t firstVertex_ = 0;
+  // Room for KeepOnly, kept through the frame so that clipping allocates nothing.
+  std::vector<std::uint32_t> whole_;
+  std::vector<std::uint32_t> ahead_;
+  std::vector<Vertex> polygon_;
+  std::vector<Vertex> clipped_;
 };
 
 }  // namespace Engine

@@ -70,6 +70,20 @@ void PaintShadow(CanvasPainter& painter, const Shape& shape, float pixelsPerUnit
 void Shape::Paint(CanvasPainter& painter) const {
   const Rect rect = rectTransform().rect();
   if (rect.empty() || !painter.Sees(rect.Grown(style.shadowBlur + Length(style.shadowOffset)))) return;
+
+  Source source{rect, style, painter.toScreen(), color, painter.alpha()};
+  if (source == paintedFrom_) {
+    if (painted_.indices.empty()) return;
+    painter.UsePlainColor();
+    painter.Replay(painted_);
+    return;
+  }
+  PaintAnew(painter, rect);
+  painter.Record(painted_);
+  paintedFrom_ = std::move(source);
+}
+
+void Shape::PaintAnew(CanvasPainter& painter, const Rect& rect) const {
   const RoundedBox box(painter, rect, style.radius);
   if (box.empty()) return;
 

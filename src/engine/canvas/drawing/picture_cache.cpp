@@ -36,6 +36,7 @@ void PictureCache::BeginFrame() {
   if (full) {
     atlas.Clear();
     glyphs_.clear();
+    recentGlyphs_.fill({});
   } else if (frame_ % kIdleFramesKept != 0) {
     return;
   }
@@ -45,15 +46,22 @@ void PictureCache::BeginFrame() {
 }
 
 const PictureCache::GlyphPicture& PictureCache::Glyph(GlyphKey key) {
-  const auto [entry, isNew] = glyphs_.try_emplace(std::bit_cast<std::uint64_t>(key));
-  if (!isNew) return entry->second;
+  const auto bits = std::bit_cast<std::uint64_t>(key);
+  // Fibonacci hashing spreads keys that differ only in their low bits.
+  RecentGlyph& recent = recentGlyphs_[bits * 0x9E3779B97F4A7C15u >> (64 - kRecentBits)];
+  if (recent.picture && recent.key == bits) return *recent.picture;
 
+  const auto [entry, isNew] = glyphs_.try_emplace(bits);
+  recent = {bits, &entry->second};
+  return isNew ? Rasterize(entry->second, key) : entry->second;
+}
+
+const PictureCache::GlyphPicture& PictureCache::Rasterize(GlyphPicture& entry, GlyphKey key) {
   const auto pixels = [](int steps) { return float(steps) / GlyphKey::kSteps; };
   const auto [bitmap, topLeft] =
       Font::Get(key.bold).Rasterize(key.index, pixels(key.size), pixels(key.outline), pixels(key.shift));
-  if (bitmap.empty() || std::max(bitmap.width, bitmap.height) > Atlas::kPageSide / 2) return entry->second;
-  return entry->second = {atlas.Add(bitmap),
-                          {topLeft - Vec2(0, bitmap.height), topLeft + Vec2(bitmap.width, 0)}};
+  if (bitmap.empty() || std::max(bitmap.width, bitmap.height) > Atlas::kPageSide / 2) return entry;
+  return entry = {atlas.Add(bitmap), {topLeft - Vec2(0, bitmap.height), topLeft + Vec2(bitmap.width, 0)}};
 }
 
 const TextureRegion& PictureCache::Picture(const Sprite& sprite, float scale, bool grey) {

@@ -1,6 +1,7 @@
 // The glyphs and sprites that have been rasterised so far, by the size in pixels that they were wanted at.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -46,7 +47,18 @@ class PictureCache {
     std::int64_t lastFrame = 0;
   };
 
-  std::unordered_map<std::uint64_t, GlyphPicture> glyphs_;
+  // The glyph last looked up in each slot, which spares most lookups the hash table: a battle's damage
+  // numbers ask for thousands a frame.
+  struct RecentGlyph {
+    std::uint64_t key = 0;
+    const GlyphPicture* picture = nullptr;
+  };
+  static constexpr int kRecentBits = 9;
+
+  const GlyphPicture& Rasterize(GlyphPicture& entry, GlyphKey key);
+
+  std::unordered_map<std::uint64_t, GlyphPicture> glyphs_;  // its entries stay put until it is cleared
+  std::array<RecentGlyph, 1 << kRecentBits> recentGlyphs_{};
   std::map<std::tuple<const Sprite*, int, bool>, SpritePicture> sprites_;
   std::int64_t frame_ = 0;
 };
