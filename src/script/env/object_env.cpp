@@ -1,5 +1,7 @@
 #include "script/env/object_env.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace Game::Zamber {
@@ -15,6 +17,9 @@ const std::pair<Symbol, IScriptAgent::Part> kParts[] = {
     {"Timer", IScriptAgent::Part::Timer},
     {"Piercing", IScriptAgent::Part::Piercing},
 };
+
+const SymbolFilter kAgentFieldNames = {kSelf,   kOther,    kBalance, "Board", "AttackTargeting",
+                                       "Timer", "Piercing"};
 
 }  // namespace
 
@@ -47,18 +52,24 @@ std::optional<Value> ObjectEnv::TryLookup(Symbol path) const {
 }
 
 std::optional<Value> ObjectEnv::ReadAgentField(FieldPath path) const {
-  IScriptAgent* self = self_;
-  if (!self || path.empty()) return std::nullopt;
-
+  // Most paths, procedures among them, name none of these, and the agent need not be asked for them.
+  if (path.empty() || !kAgentFieldNames.MayContain(path.front())) return std::nullopt;
   const Symbol first = path.front();
+  const auto* part = std::ranges::find(kParts, first, &std::pair<Symbol, IScriptAgent::Part>::first);
+  if (part == std::end(kParts) && first != kBalance && first != kSelf && first != kOther) return std::nullopt;
+  IScriptAgent* self = self_;
+  if (!self) return std::nullopt;
+
   const FieldPath rest = path.subspan(1);
-  if (first == kBalance) return Value(self->balance()).Read(rest);
+  if (first == kBalance) {
+    // A field is read without taking a share of the bundle, which only the bundle as a value needs.
+    const auto& bundle = self->balance();
+    if (rest.empty()) return Value(bundle);
+    return bundle ? bundle->ReadField(rest) : std::nullopt;
+  }
   if (first == kSelf) return Value(self).Read(rest);
   if (first == kOther) return Value(Other()).Read(rest);
-  for (const auto& [name, part] : kParts) {
-    if (first == name) return Value(self->GetPart(part)).Read(rest);
-  }
-  return std::nullopt;
+  return Value(self->GetPart(part->second)).Read(rest);
 }
 
 void ObjectEnv::Clone(Symbol, const Value&) { Log::Error("Not implemented"); }
