@@ -13,12 +13,22 @@ constexpr float kEntriesPerObject = 1.2f;
 // A query of more cells than this, or than there are buckets, would only visit the buckets over and over.
 constexpr int kMaxCellsToWalk = 4096;
 
+// Unsigned, so that the products wrap.
+constexpr std::uint32_t kPrimeX = 92837111u;
+constexpr std::uint32_t kPrimeY = 689287499u;
+constexpr std::uint32_t kPrimeZ = 283923481u;
+
 }  // namespace
 
 int SpatialHashTable::HashCoords(int x, int y, int z) const {
-  // Unsigned, so that the products wrap.
-  const std::uint32_t hash = (x * 92837111u) ^ (y * 689287499u) ^ (z * 283923481u);
-  return (hash & 0x7FFFFFFFu) % tableSize_;
+  return Bucket((x * kPrimeX) ^ (y * kPrimeY) ^ (z * kPrimeZ));
+}
+
+int SpatialHashTable::Bucket(std::uint32_t hash) const {
+  // The exact remainder of a 31-bit number by the table size, through the reciprocal in 64-bit fixed point.
+  const std::uint64_t fraction = tableSizeReciprocal_ * (hash & 0x7FFFFFFFu);
+  return static_cast<int>(
+      (static_cast<unsigned __int128>(fraction) * static_cast<std::uint32_t>(tableSize_)) >> 64);
 }
 
 int SpatialHashTable::Cell(float coordinate) const { return FloorToInt(coordinate / spacing_); }
@@ -27,6 +37,7 @@ void SpatialHashTable::ResizeTable(int numObjects) {
   if (std::ssize(entries_) >= numObjects) return;
 
   tableSize_ = kBucketsPerObject * numObjects;
+  tableSizeReciprocal_ = UINT64_MAX / static_cast<std::uint32_t>(tableSize_) + 1;
   entries_.resize(TruncateToInt(numObjects * kEntriesPerObject));
   startIndices_.resize(tableSize_ + 1);
 }
@@ -87,10 +98,13 @@ void SpatialHashTable::QueryGrid(const Vec3& position, float radius, std::vector
   // out without a branch, which also lets their loads overlap.
   if (occupied_.size() < cellCount) occupied_.resize(static_cast<std::size_t>(cellCount));
   std::size_t count = 0;
+  // The hash of each cell, as HashCoords gives it, with each axis's share worked out once.
   for (auto x = low[0]; x <= high[0]; ++x) {
+    const std::uint32_t hashX = static_cast<std::uint32_t>(x) * kPrimeX;
     for (auto y = low[1]; y <= high[1]; ++y) {
+      const std::uint32_t hashXY = hashX ^ (static_cast<std::uint32_t>(y) * kPrimeY);
       for (auto z = low[2]; z <= high[2]; ++z) {
-        const int bucket = HashCoords(x, y, z);
+        const int bucket = Bucket(hashXY ^ (static_cast<std::uint32_t>(z) * kPrimeZ));
         occupied_[count] = bucket;
         count += startIndices_[bucket] != startIndices_[bucket + 1];
       }
