@@ -23,10 +23,11 @@ bool ContactSolver::SolveSphereBox(int i, int j) {
 }
 
 bool ContactSolver::SolveBoxBox(int i, int j) {
-  if (!TriggerBoxBox(i, j)) return false;
+  // As TriggerBoxBox.
+  const Vec3 gaps = Gaps(i, j);
+  if (!(gaps.x < 0 && gaps.y < 0 && gaps.z < 0)) return false;
 
   // Out along the axis of least overlap; of equals, the later.
-  const Vec3 gaps = Gaps(i, j);
   const int axis = gaps.x > gaps.y && gaps.x > gaps.z ? 0 : gaps.y > gaps.z ? 1 : 2;
   Vec3 direction(0);
   direction[axis] = store_.currentPositions[i][axis] >= store_.currentPositions[j][axis] ? 1 : -1;

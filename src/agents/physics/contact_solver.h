@@ -24,9 +24,11 @@ class ContactSolver {
   // The test that suits the two shapes. The step asks it of every candidate pair, most of which are apart.
   bool Solve(int i, int j) {
     const int combo = static_cast<int>(store_.shapes[i]) | static_cast<int>(store_.shapes[j]);
+    // Two spheres apart, as most are, cost no call.
+    if (combo == static_cast<int>(CollisionCombo::SphereSphere))
+      return TriggerSphereSphere(i, j) && SolveSphereSphere(i, j);
     switch (static_cast<CollisionCombo>(combo)) {
-      // Apart, as most are, with no call.
-      case CollisionCombo::SphereSphere: return TriggerSphereSphere(i, j) && SolveSphereSphere(i, j);
+      case CollisionCombo::SphereSphere: return SolveSphereSphere(i, j);
       case CollisionCombo::BoxBox: return SolveBoxBox(i, j);
       case CollisionCombo::SphereBox: return SolveSphereBox(i, j);
       case CollisionCombo::TriggerSphereSphere: return TriggerSphereSphere(i, j);

@@ -57,9 +57,8 @@ void PhysicsEngine::ResolveContacts() {
     // Most candidates are apart, so each costs little more than the test that says so.
     const std::uint32_t partners = partnersOf.at(layer);
     for (const int j : queryResult_) {
-      const int other = store_.collisionLayer[j];
-      if (j != i && other >= 0 && other < InteractionLayers::kCapacity && (partners >> other & 1) &&
-          solver.Solve(i, j))
+      const auto other = static_cast<unsigned>(store_.collisionLayer[j]);
+      if (j != i && other < InteractionLayers::kCapacity && (partners >> other & 1) && solver.Solve(i, j))
         AddToContactList(i, j);
     }
   }

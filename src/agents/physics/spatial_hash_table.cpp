@@ -51,8 +51,12 @@ void SpatialHashTable::Create(std::span<const Vec3> positions, std::span<const V
   largeObjects_.clear();
   collisionLayersInTable_.clear();
 
+  filledBuckets_.assign((tableSize_ + 63) / 64, 0);
   for (int k = 0; k < count; ++k) {
-    if (!IsLarge(sizes[k])) ++startIndices_[HashPos(positions[k])];
+    if (IsLarge(sizes[k])) continue;
+    const int bucket = HashPos(positions[k]);
+    ++startIndices_[bucket];
+    filledBuckets_[bucket / 64] |= std::uint64_t{1} << (bucket % 64);
   }
   // Each bucket now ends where its running sum says, and is filled backwards from there.
   std::partial_sum(startIndices_.begin(), startIndices_.end(), startIndices_.begin());
@@ -95,7 +99,7 @@ void SpatialHashTable::QueryGrid(const Vec3& position, float radius, std::vector
   }
 
   // Most buckets are empty, and which ones is a coin toss to the processor. So the others are first picked
-  // out without a branch, which also lets their loads overlap.
+  // out without a branch, by a bit set that stays in the nearest cache where the bucket bounds would not.
   if (occupied_.size() < cellCount) occupied_.resize(static_cast<std::size_t>(cellCount));
   std::size_t count = 0;
   // The hash of each cell, as HashCoords gives it, with each axis's share worked out once.
@@ -106,12 +110,18 @@ void SpatialHashTable::QueryGrid(const Vec3& position, float radius, std::vector
       for (auto z = low[2]; z <= high[2]; ++z) {
         const int bucket = Bucket(hashXY ^ (static_cast<std::uint32_t>(z) * kPrimeZ));
         occupied_[count] = bucket;
-        count += startIndices_[bucket] != startIndices_[bucket + 1];
+        count += filledBuckets_[static_cast<unsigned>(bucket) / 64] >> (bucket & 63) & 1;
       }
     }
   }
-  for (const int bucket : std::span(occupied_).first(count)) {
-    for (int at = startIndices_[bucket]; at < startIndices_[bucket + 1]; ++at) result.push_back(entries_[at]);
+  const std::span<const int> filled = std::span(occupied_).first(count);
+  std::size_t added = 0;
+  for (const int bucket : filled) added += startIndices_[bucket + 1] - startIndices_[bucket];
+  result.resize(result.size() + added);
+  // A bucket holds an entry or two, too few to be worth a copy call.
+  int* next = result.data() + result.size() - added;
+  for (const int bucket : filled) {
+    for (int at = startIndices_[bucket]; at < startIndices_[bucket + 1]; ++at) *next++ = entries_[at];
   }
 }
 

@@ -60,7 +60,8 @@ class SpatialHashTable {
   std::vector<int> entries_;
   std::vector<int> largeObjects_;
   std::vector<int> collisionLayersInTable_;
-  mutable std::vector<int> occupied_;  // scratch space of a query
+  std::vector<std::uint64_t> filledBuckets_;  // a bit for each bucket that holds entries
+  mutable std::vector<int> occupied_;         // scratch space of a query
 };
 
 }  // namespace Game::Physics
