@@ -47,13 +47,16 @@ std::string ObjectEnv::Name() const {
 
 std::optional<Value> ObjectEnv::TryLookup(Symbol path) const {
   if (const Value* value = overrides_.Find(path)) return *value;
-  if (std::optional<Value> field = ReadAgentField(path.Segments())) return field;
+  // Most paths, procedures among them, name no field of the agent, and are turned away here.
+  const FieldPath segments = path.Segments();
+  if (!segments.empty() && kAgentFieldNames.MayContain(segments.front())) {
+    if (std::optional<Value> field = ReadAgentField(segments)) return field;
+  }
   return parent_ ? parent_->TryLookup(path) : std::nullopt;
 }
 
 std::optional<Value> ObjectEnv::ReadAgentField(FieldPath path) const {
-  // Most paths, procedures among them, name none of these, and the agent need not be asked for them.
-  if (path.empty() || !kAgentFieldNames.MayContain(path.front())) return std::nullopt;
+  if (path.empty()) return std::nullopt;
   const Symbol first = path.front();
   const auto* part = std::ranges::find(kParts, first, &std::pair<Symbol, IScriptAgent::Part>::first);
   if (part == std::end(kParts) && first != kBalance && first != kSelf && first != kOther) return std::nullopt;

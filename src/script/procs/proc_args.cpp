@@ -12,8 +12,12 @@ namespace Game::Zamber {
 namespace {
 
 std::span<const Value> ArgumentsOf(const List& call) {
-  return call.items().subspan(call.items().empty() ? 0 : 1);
+  const std::span<const Value> items = call.items();
+  return items.empty() ? items : items.subspan(1);
 }
+
+// Anything else evaluates to itself.
+bool NeedsEvaluation(const Value& value) { return value.If<Symbol>() || value.If<List>(); }
 
 bool IsNamed(const ProcArgs::Pair& pair, std::string_view name) {
   return pair.name && pair.name->AsDottedString() == name;
@@ -117,7 +121,7 @@ void ProcArgs::SetAndEvalArgs(const IProc& proc, const List& call, IEnv& env) {
   const std::span<Pair> slots = Slots();
   for (std::size_t k = 0; k < bound; ++k) {
     if (parameters) slots[k].name = (*parameters)[k];
-    slots[k].value = VM::Eval(arguments[k], env);
+    slots[k].value = NeedsEvaluation(arguments[k]) ? VM::Eval(arguments[k], env) : arguments[k];
   }
 }
 
