@@ -41,6 +41,8 @@ void ScriptClause(benchmark::State& state) {
 
   for (auto _ : state) benchmark::DoNotOptimize(VM::Eval(clause, agent.env));
   if (note->sum != 17.0 * state.iterations()) state.SkipWithError("The clause did not run every time.");
+  if (VM::Eval(clause, agent.env).As<float>() != 1.5f)
+    state.SkipWithError("The clause waited for no cooldown.");
 }
 BENCHMARK(ScriptClause);
 

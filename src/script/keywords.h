@@ -13,4 +13,12 @@ inline const Symbol kRoutine = "routine";
 inline const Symbol kWait = "wait";
 inline const Symbol kWhen = "when";
 
+inline const SymbolFilter kSpecialForms = {kAssign, kClone, kDefer, kIf, kRoutine, kWait, kWhen};
+
+inline bool IsSpecialForm(Symbol word) {
+  return kSpecialForms.MayContain(word) &&
+         (word == kWhen || word == kDefer || word == kWait || word == kRoutine || word == kIf ||
+          word == kAssign || word == kClone);
+}
+
 }  // namespace Game::Zamber::Keyword

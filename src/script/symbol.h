@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +65,22 @@ class Symbol {
   bool Has(int index) const { return index >= 0 && index < Length(); }
 
   const Record* record_;
+};
+
+// A quick first test of whether a symbol is one of a few, for code that asks it of nearly every path: false
+// is certain, true still has to be checked.
+class SymbolFilter {
+ public:
+  SymbolFilter(std::initializer_list<Symbol> members) {
+    for (const Symbol member : members) bits_ |= Bit(member);
+  }
+
+  bool MayContain(Symbol symbol) const { return (bits_ & Bit(symbol)) != 0; }
+
+ private:
+  static std::uint64_t Bit(Symbol symbol) { return std::uint64_t{1} << (symbol.GetHashCode() % 64); }
+
+  std::uint64_t bits_ = 0;
 };
 
 }  // namespace Game::Zamber

@@ -21,20 +21,24 @@ std::span<const Value> Operands(const List& form, std::size_t count) {
 
 Value EvalCall(Symbol head, const List& form, IEnv& env) {
   const Value callee = env.Lookup(head);
-  IProc* proc = callee.object() ? callee.object()->AsProc() : nullptr;
+  HostObject* object = callee.object();
+  IProc* proc = object ? object->AsProc() : nullptr;
   if (!proc) {
     Log::Warning("Procedure '{}' was not found", head.Get(0, ""));
     return form;
   }
 
+  // The arguments are evaluated where they stand, so the form is kept alive should one of them assign over
+  // the field that holds it.
+  const List kept = form;
   ProcArgs args;
-  args.SetArgs(*proc, form);
-  args.EvalArgs(env);
+  args.SetAndEvalArgs(*proc, kept, env);
   args.ErrorContext = head;
   return proc->Invoke(args);
 }
 
-Value EvalForm(Symbol head, const List& form, IEnv& env) {
+// Kept apart from Eval, whose other cases are cheap and should not pay for the frame that this one needs.
+[[gnu::noinline]] Value EvalForm(Symbol head, const List& form, IEnv& env) {
   // The parser bounds what is written, but a procedure can evaluate more: an agent may spawn its own kind as
   // it is set up. The count is the call stack's, and back at 0 whenever nothing is being evaluated.
   static thread_local int depth = 0;
@@ -42,26 +46,28 @@ Value EvalForm(Symbol head, const List& form, IEnv& env) {
   if (depth > 2 * kMaxNesting) throw ScriptError("Evaluation is nested too deeply");
 
   const Symbol word = head.Length() > 0 ? head.Segments().front() : head;
-  if (word == Keyword::kWhen) return EvalWhen(form, env);
-  if (word == Keyword::kDefer || word == Keyword::kWait) return Operands(form, 1)[0];
+  if (!Keyword::IsSpecialForm(word)) return EvalCall(head, form, env);
+  // The operands are evaluated where they stand, so the form is kept alive should one of them assign over the
+  // field that holds it.
+  const List kept = form;
+  if (word == Keyword::kWhen) return EvalWhen(kept, env);
+  if (word == Keyword::kDefer || word == Keyword::kWait) return Operands(kept, 1)[0];
   if (word == Keyword::kRoutine) {
-    const auto steps = Operands(form, 0);
+    const auto steps = Operands(kept, 0);
     if (steps.empty()) return None();
     for (const Value& step : steps.first(steps.size() - 1)) Eval(step, env);
     return Eval(steps.back(), env);
   }
   if (word == Keyword::kIf) {
-    const auto operands = Operands(form, 3);
+    const auto operands = Operands(kept, 3);
     return Eval(TruthValue(Eval(operands[0], env)) ? operands[1] : operands[2], env);
   }
-  if (word == Keyword::kAssign || word == Keyword::kClone) {
-    const auto operands = Operands(form, 2);
-    const Symbol path = IntoSymbol(operands[0]);
-    Value value = Eval(operands[1], env);
-    word == Keyword::kAssign ? env.Assign(path, std::move(value)) : env.Clone(path, value);
-    return None();
-  }
-  return EvalCall(head, form, env);
+  // What is left is assign or clone.
+  const auto operands = Operands(kept, 2);
+  const Symbol path = IntoSymbol(operands[0]);
+  Value value = Eval(operands[1], env);
+  word == Keyword::kAssign ? env.Assign(path, std::move(value)) : env.Clone(path, value);
+  return None();
 }
 
 }  // namespace
@@ -69,8 +75,7 @@ Value EvalForm(Symbol head, const List& form, IEnv& env) {
 Value Eval(const Value& expr, IEnv& env) {
   if (const Symbol* path = expr.If<Symbol>()) return env.Lookup(*path);
   if (const List* list = expr.If<List>(); list && !list->items().empty()) {
-    // The copy keeps the form alive should it assign over the field that holds it.
-    if (const Symbol* head = list->items().front().If<Symbol>()) return EvalForm(*head, List(*list), env);
+    if (const Symbol* head = list->items().front().If<Symbol>()) return EvalForm(*head, *list, env);
   }
   return expr;
 }

@@ -64,6 +64,14 @@ TEST_F(VmTest, EndsARunawayRecursionAndGoesOnAfterwards) {
   EXPECT_EQ(Eval("1 + 1"), "2");
 }
 
+TEST_F(VmTest, KeepsAFormAliveWhileItAssignsOverTheFieldThatHoldsIt) {
+  Eval("assign(f, defer(Print(assign(f, 0), 1 + 1)))");
+  TakeLog(LogLevel::Info);
+  VM::Eval(Node("f")->value(), root.Tree());
+  EXPECT_THAT(TakeLog(LogLevel::Info), ElementsAre("() 2"));
+  EXPECT_EQ(Eval("f"), "0");
+}
+
 TEST_F(VmTest, LeavesACallOfAnUnknownProcedureUnevaluated) {
   EXPECT_EQ(VM::Stringify(VM::Eval(ParseValue("a.b(1 + 2 * x, y: \"z\")"), root.Tree())),
             "('a.b'\n  ('+' 1\n    ('*' 2 'x')) y: z)");

@@ -4,18 +4,8 @@
 
 namespace Game::Physics {
 
-bool ContactSolver::Solve(int i, int j) {
-  const int combo = static_cast<int>(store_.shapes[i]) | static_cast<int>(store_.shapes[j]);
-  switch (static_cast<CollisionCombo>(combo)) {
-    case CollisionCombo::SphereSphere: return SolveSphereSphere(i, j);
-    case CollisionCombo::BoxBox: return SolveBoxBox(i, j);
-    case CollisionCombo::SphereBox: return SolveSphereBox(i, j);
-    case CollisionCombo::TriggerSphereSphere: return TriggerSphereSphere(i, j);
-    case CollisionCombo::TriggerBoxBox: return TriggerBoxBox(i, j);
-    case CollisionCombo::TriggerSphereBox: return TriggerSphereBox(i, j);
-  }
+void ContactSolver::ReportUnknownCombo(int i, int j, int combo) {
   Log::Error("Unknown collision combo {} {} {:04X}", i, j, combo);
-  return false;
 }
 
 bool ContactSolver::SolveSphereSphere(int i, int j) {
@@ -33,20 +23,16 @@ bool ContactSolver::SolveSphereBox(int i, int j) {
 }
 
 bool ContactSolver::SolveBoxBox(int i, int j) {
-  if (!TriggerBoxBox(i, j)) return false;
+  // As TriggerBoxBox.
+  const Vec3 gaps = Gaps(i, j);
+  if (!(gaps.x < 0 && gaps.y < 0 && gaps.z < 0)) return false;
 
   // Out along the axis of least overlap; of equals, the later.
-  const Vec3 gaps = Gaps(i, j);
   const int axis = gaps.x > gaps.y && gaps.x > gaps.z ? 0 : gaps.y > gaps.z ? 1 : 2;
   Vec3 direction(0);
   direction[axis] = store_.currentPositions[i][axis] >= store_.currentPositions[j][axis] ? 1 : -1;
   Separate(i, j, direction, -gaps[axis]);
   return true;
-}
-
-bool ContactSolver::TriggerSphereSphere(int i, int j) const {
-  const float reach = store_.sizes[i].w + store_.sizes[j].w;
-  return SqrLength(store_.currentPositions[j] - store_.currentPositions[i]) <= reach * reach;
 }
 
 bool ContactSolver::TriggerSphereBox(int i, int j) const {

@@ -21,10 +21,27 @@ class ContactSolver {
  public:
   ContactSolver(BodyStore& store, float timeStep) : store_(store), timeStepPow2_(timeStep * timeStep) {}
 
-  // The test that suits the two shapes.
-  bool Solve(int i, int j);
+  // The test that suits the two shapes. The step asks it of every candidate pair, most of which are apart.
+  bool Solve(int i, int j) {
+    const int combo = static_cast<int>(store_.shapes[i]) | static_cast<int>(store_.shapes[j]);
+    // Two spheres apart, as most are, cost no call.
+    if (combo == static_cast<int>(CollisionCombo::SphereSphere))
+      return TriggerSphereSphere(i, j) && SolveSphereSphere(i, j);
+    switch (static_cast<CollisionCombo>(combo)) {
+      case CollisionCombo::SphereSphere: return SolveSphereSphere(i, j);
+      case CollisionCombo::BoxBox: return SolveBoxBox(i, j);
+      case CollisionCombo::SphereBox: return SolveSphereBox(i, j);
+      case CollisionCombo::TriggerSphereSphere: return TriggerSphereSphere(i, j);
+      case CollisionCombo::TriggerBoxBox: return TriggerBoxBox(i, j);
+      case CollisionCombo::TriggerSphereBox: return TriggerSphereBox(i, j);
+    }
+    ReportUnknownCombo(i, j, combo);
+    return false;
+  }
 
  private:
+  static void ReportUnknownCombo(int i, int j, int combo);
+
   bool SolveSphereSphere(int i, int j);
   bool SolveSphereBox(int i, int j);
   bool SolveBoxBox(int i, int j);
@@ -41,5 +58,10 @@ class ContactSolver {
   BodyStore& store_;
   float timeStepPow2_;
 };
+
+inline bool ContactSolver::TriggerSphereSphere(int i, int j) const {
+  const float reach = store_.sizes[i].w + store_.sizes[j].w;
+  return SqrLength(store_.currentPositions[j] - store_.currentPositions[i]) <= reach * reach;
+}
 
 }  // namespace Game::Physics

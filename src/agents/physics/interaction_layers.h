@@ -51,6 +51,13 @@ class InteractionLayers {
     return interactionMatrix_.at(InteractionIndex(layerA, layerB));
   }
   float InteractionFactor(int layerA, int layerB) const { return Interacts(layerA, layerB) ? 1 : 0; }
+  // Bit b is set when the layer interacts with layer b: the same answers as Interacts, for a caller that asks
+  // them of one layer over and over.
+  std::uint32_t InteractionRow(int layer) const {
+    std::uint32_t row = 0;
+    for (int other = 0; other < kCapacity; ++other) row |= Interacts(layer, other) ? 1u << other : 0;
+    return row;
+  }
 
   std::string IntoString() const;
 

@@ -1,5 +1,7 @@
 // The part of the physics engine that advances time.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
 
 #include "agents/physics/contact_solver.h"
@@ -43,13 +45,20 @@ void PhysicsEngine::Integrate() {
 // One sweep in index order; each correction is seen by the pairs after it.
 void PhysicsEngine::ResolveContacts() {
   ContactSolver solver(store_, timeStepDuration_);
+  std::array<std::uint32_t, InteractionLayers::kCapacity> partnersOf;
+  for (int layer = 0; layer < InteractionLayers::kCapacity; ++layer)
+    partnersOf[layer] = layers.InteractionRow(layer);
+
   for (int i = 0; i < store_.size(); ++i) {
     if (!store_.IsDynamic(i)) continue;
 
     const int layer = store_.collisionLayer[i];
     spatialHashTable_.Query(store_.currentPositions[i], Reach(store_.sizes[i]), layer, queryResult_);
+    // Most candidates are apart, so each costs little more than the test that says so.
+    const std::uint32_t partners = partnersOf.at(layer);
     for (const int j : queryResult_) {
-      if (j != i && layers.Interacts(layer, store_.collisionLayer[j]) && solver.Solve(i, j))
+      const auto other = static_cast<unsigned>(store_.collisionLayer[j]);
+      if (j != i && other < InteractionLayers::kCapacity && (partners >> other & 1) && solver.Solve(i, j))
         AddToContactList(i, j);
     }
   }

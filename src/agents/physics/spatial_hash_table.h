@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -45,17 +46,22 @@ class SpatialHashTable {
 
  private:
   int Cell(float coordinate) const;
+  // The bucket of the combined hash of a cell's coordinates.
+  int Bucket(std::uint32_t hash) const;
   bool IsLarge(const Vec4& size) const { return Reach(size) > spacing_; }
   void QueryGrid(const Vec3& position, float radius, std::vector<int>& result) const;
 
   const InteractionLayers* layers_;
   float spacing_ = 1;
   int tableSize_ = 0;
+  // For taking the remainder by the table size without a division, which a query does for every cell.
+  std::uint64_t tableSizeReciprocal_ = 0;
   std::vector<int> startIndices_{0};
   std::vector<int> entries_;
   std::vector<int> largeObjects_;
   std::vector<int> collisionLayersInTable_;
-  mutable std::vector<int> occupied_;  // scratch space of a query
+  std::vector<std::uint64_t> filledBuckets_;  // a bit for each bucket that holds entries
+  mutable std::vector<int> occupied_;         // scratch space of a query
 };
 
 }  // namespace Game::Physics

@@ -1,16 +1,33 @@
 #include "script/balance/balance_bundle.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "script/value.h"
 
 namespace Game::Balance {
+
+BalanceBundle::BalanceBundle(Zamber::Symbol typeName, const Columns& values) : typeName_(typeName) {
+  for (const auto& [column, value] : values) SetUnchecked(column, value);
+}
+
+const BalanceValue* BalanceBundle::TryGetValue(std::string_view key) const {
+  const auto found = std::ranges::find(values_, key, [](const auto& entry) { return entry.first.First(); });
+  return found != values_.end() ? &found->second : nullptr;
+}
+
+std::string BalanceBundle::ToString() const {
+  Columns columns;
+  for (const auto& [column, value] : values_) columns.Set(column.First(), value);
+  return Balance::ToString(columns);
+}
 
 void BalanceBundle::ApplyModifiers(const BalanceTableSpec& spec, const ModifierBundle& mods) {
   for (const auto& [column, columnSpec] : spec.ColumnSpecMap()) {
     const BalanceValue* modifier = mods.TryGetMod(column);
     if (!modifier) continue;
 
-    if (BalanceValue* value = values_.Find(column)) {
+    if (auto* value = const_cast<BalanceValue*>(TryGetValue(column))) {
       *value = columnSpec->ApplyMod(*value, *modifier);
     } else {
       Log::Error("Failed to retrieve source value '{}'", column);
@@ -19,7 +36,7 @@ void BalanceBundle::ApplyModifiers(const BalanceTableSpec& spec, const ModifierB
 }
 
 std::optional<Zamber::Value> BalanceBundle::ReadField(Zamber::FieldPath path) const {
-  const BalanceValue* value = TryGetValue(path.front().AsDottedString());
+  const BalanceValue* value = values_.Find(path.front());
   if (!value) return std::nullopt;
 
   return std::visit(

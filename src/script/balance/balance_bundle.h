@@ -23,22 +23,25 @@ class IBalanceBundle : public Zamber::HostObject {
 
 class BalanceBundle final : public IBalanceBundle {
  public:
-  explicit BalanceBundle(Zamber::Symbol typeName, Columns values = {})
-      : typeName_(typeName), values_(std::move(values)) {}
+  explicit BalanceBundle(Zamber::Symbol typeName, const Columns& values = {});
 
   BalanceBundle Clone() const { return *this; }
-  void SetUnchecked(std::string key, BalanceValue value) { values_.Set(std::move(key), std::move(value)); }
+  void SetUnchecked(std::string_view key, BalanceValue value) {
+    values_.Set(Zamber::Symbol::FromSegment(key), std::move(value));
+  }
 
   Zamber::Symbol TypeName() const override { return typeName_; }
-  const BalanceValue* TryGetValue(std::string_view key) const override { return values_.Find(key); }
+  const BalanceValue* TryGetValue(std::string_view key) const override;
   void ApplyModifiers(const BalanceTableSpec& spec, const ModifierBundle& mods) override;
-  std::string ToString() const override { return Balance::ToString(values_); }
+  std::string ToString() const override;
   // A script's Balance.Speed; segments after the column's name are ignored.
   std::optional<Zamber::Value> ReadField(Zamber::FieldPath path) const override;
 
  private:
   Zamber::Symbol typeName_;
-  Columns values_;
+  // Each column under its whole name as one segment, which is what a script's path holds, so that reading
+  // Balance.Speed compares no text.
+  OrderedMap<Zamber::Symbol, BalanceValue> values_;
 };
 
 // Stands in for the bundle of a type that has none, and logs an error on every use. Scripts find no

@@ -1,5 +1,7 @@
 #include "script/env/object_env.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace Game::Zamber {
@@ -15,6 +17,9 @@ const std::pair<Symbol, IScriptAgent::Part> kParts[] = {
     {"Timer", IScriptAgent::Part::Timer},
     {"Piercing", IScriptAgent::Part::Piercing},
 };
+
+const SymbolFilter kAgentFieldNames = {kSelf,   kOther,    kBalance, "Board", "AttackTargeting",
+                                       "Timer", "Piercing"};
 
 }  // namespace
 
@@ -42,23 +47,32 @@ std::string ObjectEnv::Name() const {
 
 std::optional<Value> ObjectEnv::TryLookup(Symbol path) const {
   if (const Value* value = overrides_.Find(path)) return *value;
-  if (std::optional<Value> field = ReadAgentField(path.Segments())) return field;
+  // Most paths, procedures among them, name no field of the agent, and are turned away here.
+  const FieldPath segments = path.Segments();
+  if (!segments.empty() && kAgentFieldNames.MayContain(segments.front())) {
+    if (std::optional<Value> field = ReadAgentField(segments)) return field;
+  }
   return parent_ ? parent_->TryLookup(path) : std::nullopt;
 }
 
 std::optional<Value> ObjectEnv::ReadAgentField(FieldPath path) const {
-  IScriptAgent* self = self_;
-  if (!self || path.empty()) return std::nullopt;
-
+  if (path.empty()) return std::nullopt;
   const Symbol first = path.front();
+  const auto* part = std::ranges::find(kParts, first, &std::pair<Symbol, IScriptAgent::Part>::first);
+  if (part == std::end(kParts) && first != kBalance && first != kSelf && first != kOther) return std::nullopt;
+  IScriptAgent* self = self_;
+  if (!self) return std::nullopt;
+
   const FieldPath rest = path.subspan(1);
-  if (first == kBalance) return Value(self->balance()).Read(rest);
+  if (first == kBalance) {
+    // A field is read without taking a share of the bundle, which only the bundle as a value needs.
+    const auto& bundle = self->balance();
+    if (rest.empty()) return Value(bundle);
+    return bundle ? bundle->ReadField(rest) : std::nullopt;
+  }
   if (first == kSelf) return Value(self).Read(rest);
   if (first == kOther) return Value(Other()).Read(rest);
-  for (const auto& [name, part] : kParts) {
-    if (first == name) return Value(self->GetPart(part)).Read(rest);
-  }
-  return std::nullopt;
+  return Value(self->GetPart(part->second)).Read(rest);
 }
 
 void ObjectEnv::Clone(Symbol, const Value&) { Log::Error("Not implemented"); }

@@ -1,6 +1,7 @@
 #include "script/procs/proc_args.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "script/procs/proc.h"
@@ -11,8 +12,12 @@ namespace Game::Zamber {
 namespace {
 
 std::span<const Value> ArgumentsOf(const List& call) {
-  return call.items().subspan(call.items().empty() ? 0 : 1);
+  const std::span<const Value> items = call.items();
+  return items.empty() ? items : items.subspan(1);
 }
+
+// Anything else evaluates to itself.
+bool NeedsEvaluation(const Value& value) { return value.If<Symbol>() || value.If<List>(); }
 
 bool IsNamed(const ProcArgs::Pair& pair, std::string_view name) {
   return pair.name && pair.name->AsDottedString() == name;
@@ -20,12 +25,31 @@ bool IsNamed(const ProcArgs::Pair& pair, std::string_view name) {
 
 }  // namespace
 
+ProcArgs::ProcArgs(std::initializer_list<Pair> pairs) {
+  Reset(pairs.size());
+  std::ranges::copy(pairs, Slots().begin());
+}
+
+void ProcArgs::Clear() {
+  for (Pair& pair : Slots()) pair = {};
+  spilled_.clear();
+  count_ = 0;
+}
+
+void ProcArgs::Spill(std::size_t count) {
+  if (count_ <= kInlineSlots) {
+    for (Pair& pair : Slots()) spilled_.push_back(std::exchange(pair, {}));
+  }
+  spilled_.resize(count);
+  count_ = count;
+}
+
 void ProcArgs::SetArgs(const IProc& proc, const List& call) {
   const auto& parameters = proc.Parameters();
   if (!parameters) {
     SetArgs(call);
   } else if (parameters->empty()) {
-    pairs_.clear();
+    Reset(0);
   } else {
     SetArgs(*parameters, call);
   }
@@ -33,30 +57,34 @@ void ProcArgs::SetArgs(const IProc& proc, const List& call) {
 
 void ProcArgs::SetArgs(const List& call) {
   const auto arguments = ArgumentsOf(call);
-  pairs_.clear();
-  pairs_.reserve(arguments.size());
+  Reset(arguments.size());
 
   bool namedSeen = false;
-  for (const Value& argument : arguments) {
-    if (const NamedArgument* named = argument.If<NamedArgument>()) {
-      pairs_.push_back({named->name(), named->value()});
+  const std::span<Pair> slots = Slots();
+  for (std::size_t k = 0; k < arguments.size(); ++k) {
+    if (const NamedArgument* named = arguments[k].If<NamedArgument>()) {
+      slots[k] = {named->name(), named->value()};
       namedSeen = true;
-    } else {
-      pairs_.push_back({std::nullopt, namedSeen ? Value() : argument});
+    } else if (!namedSeen) {
+      slots[k].value = arguments[k];
     }
   }
 }
 
 void ProcArgs::SetArgs(std::span<const Symbol> parameters, const List& call) {
   const auto arguments = ArgumentsOf(call);
-  pairs_ = std::vector<Pair>(std::max(parameters.size(), arguments.size()));
+  Reset(std::max(parameters.size(), arguments.size()));
 
   bool namedStored = false;
   std::size_t nextUndeclared = parameters.size();
   for (std::size_t k = 0; k < arguments.size(); ++k) {
     const NamedArgument* named = arguments[k].If<NamedArgument>();
     if (!named) {
-      if (k < parameters.size() && !namedStored) pairs_[k] = {parameters[k], arguments[k]};
+      if (k < parameters.size() && !namedStored) {
+        Pair& pair = Slots()[k];
+        pair.name = parameters[k];
+        pair.value = arguments[k];
+      }
       continue;
     }
 
@@ -64,22 +92,43 @@ void ProcArgs::SetArgs(std::span<const Symbol> parameters, const List& call) {
     if (slot == parameters.size()) {
       // Spawn inputs travel as undeclared names, so each gets a slot however few arguments were written.
       slot = nextUndeclared++;
-      pairs_.resize(std::max(pairs_.size(), nextUndeclared));
+      Grow(nextUndeclared);
     } else if (slot < k) {
       continue;
     }
-    pairs_[slot] = {named->name(), named->value()};
+    Slots()[slot] = {named->name(), named->value()};
     namedStored = true;
   }
 }
 
 void ProcArgs::EvalArgs(IEnv& env) {
-  for (Pair& pair : pairs_) pair.value = VM::Eval(pair.value, env);
+  for (Pair& pair : Slots()) pair.value = VM::Eval(pair.value, env);
+}
+
+void ProcArgs::SetAndEvalArgs(const IProc& proc, const List& call, IEnv& env) {
+  const auto arguments = ArgumentsOf(call);
+  const auto& parameters = proc.Parameters();
+  const auto isNamed = [](const Value& argument) { return argument.If<NamedArgument>() != nullptr; };
+  if ((parameters && parameters->empty()) || std::ranges::any_of(arguments, isNamed)) {
+    SetArgs(proc, call);
+    EvalArgs(env);
+    return;
+  }
+
+  // Item k goes to slot k, and evaluated there: in the order that EvalArgs would take, without the copy.
+  const std::size_t bound = parameters ? std::min(parameters->size(), arguments.size()) : arguments.size();
+  Reset(parameters ? std::max(parameters->size(), arguments.size()) : arguments.size());
+  const std::span<Pair> slots = Slots();
+  for (std::size_t k = 0; k < bound; ++k) {
+    if (parameters) slots[k].name = (*parameters)[k];
+    slots[k].value = NeedsEvaluation(arguments[k]) ? VM::Eval(arguments[k], env) : arguments[k];
+  }
 }
 
 const Value& ProcArgs::Find(std::string_view paramName) const {
-  const auto found = std::ranges::find_if(pairs_, [&](const Pair& pair) { return IsNamed(pair, paramName); });
-  return found != pairs_.end() ? found->value : kNull;
+  const auto pairs = Pairs();
+  const auto found = std::ranges::find_if(pairs, [&](const Pair& pair) { return IsNamed(pair, paramName); });
+  return found != pairs.end() ? found->value : kNull;
 }
 
 template <class T>
@@ -112,7 +161,7 @@ Vec2 ProcArgs::GetVector2(std::string_view paramName, std::optional<Vec2> defaul
 
 // Unlike the other getters, this one looks past a slot of the right name and the wrong kind.
 Vec3 ProcArgs::GetVector3(std::string_view paramName, std::optional<Vec3> defaultValue) const {
-  for (const Pair& pair : pairs_) {
+  for (const Pair& pair : Pairs()) {
     if (const Vec3* vector = pair.value.If<Vec3>(); vector && IsNamed(pair, paramName)) return *vector;
   }
   if (!defaultValue) ReportExpected("Vector3", fmt::format("arg '{}'", paramName));
@@ -131,7 +180,7 @@ void ProcArgs::Error(std::string_view message) const {
 
 std::string ProcArgs::ToString() const {
   std::vector<Value> values;
-  for (const Pair& pair : pairs_) values.push_back(pair.value);
+  for (const Pair& pair : Pairs()) values.push_back(pair.value);
   return VM::Stringify(values);
 }
 

@@ -2,6 +2,7 @@
 // position.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,7 +24,10 @@ class ProcArgs {
 
   ProcArgs() = default;
   // For a host that passes arguments of its own, such as a spawn's inputs.
-  ProcArgs(std::initializer_list<Pair> pairs) : pairs_(pairs) {}
+  ProcArgs(std::initializer_list<Pair> pairs);
+  // Copies only: a moved-from value still names what its box held, and a slot must not.
+  ProcArgs(const ProcArgs&) = default;
+  ProcArgs& operator=(const ProcArgs&) = default;
 
   // Each binds the items that follow the head of the call.
   void SetArgs(const IProc& proc, const List& call);
@@ -34,12 +38,16 @@ class ProcArgs {
   void SetArgs(std::span<const Symbol> parameters, const List& call);
 
   void EvalArgs(IEnv& env);
+  // SetArgs and then EvalArgs, in one pass where no argument is named.
+  void SetAndEvalArgs(const IProc& proc, const List& call, IEnv& env);
 
-  std::span<const Pair> Pairs() const { return pairs_; }
-  int Count() const { return static_cast<int>(pairs_.size()); }
+  std::span<const Pair> Pairs() const {
+    return count_ > kInlineSlots ? std::span<const Pair>(spilled_) : std::span(inline_).first(count_);
+  }
+  int Count() const { return static_cast<int>(count_); }
   // Null where there is no such slot.
   const Value& operator[](int index) const {
-    return index >= 0 && index < Count() ? pairs_[index].value : kNull;
+    return index >= 0 && index < Count() ? Pairs()[index].value : kNull;
   }
 
   // An argument that is missing or of another kind reads as the default. Without a default that is an error,
@@ -74,6 +82,8 @@ class ProcArgs {
 
  private:
   inline static const Value kNull;
+  // Every call binds its arguments anew, so the usual few are kept in place rather than allocated.
+  static constexpr std::size_t kInlineSlots = 4;
 
   const Value& Find(std::string_view paramName) const;
   void ReportExpected(std::string_view kind, std::string_view paramName) const;
@@ -88,7 +98,31 @@ class ProcArgs {
     return result;
   }
 
-  std::vector<Pair> pairs_;
+  std::span<Pair> Slots() {
+    return count_ > kInlineSlots ? std::span<Pair>(spilled_) : std::span(inline_).first(count_);
+  }
+  // `count` empty slots.
+  void Reset(std::size_t count) {
+    if (count_ > 0) Clear();
+    Grow(count);
+  }
+  // Empty slots up to `count`, after those there are.
+  void Grow(std::size_t count) {
+    if (count <= count_) return;
+    if (count > kInlineSlots) {
+      Spill(count);
+    } else {
+      count_ = count;
+    }
+  }
+  void Clear();
+  void Spill(std::size_t count);
+
+  // The slots are the first `count_` of `inline_`, or all of `spilled_` when there are more than fit there.
+  // Inline slots past the count are always empty.
+  std::array<Pair, kInlineSlots> inline_;
+  std::vector<Pair> spilled_;
+  std::size_t count_ = 0;
 };
 
 }  // namespace Game::Zamber

@@ -36,6 +36,7 @@ std::string SlotsOf(const IProc& proc, std::string_view call) {
 
 TEST_F(ProcArgsTest, BindsByPositionUntilTheFirstName) {
   EXPECT_EQ(SlotsOf(Positional(), "f(1, x: 2, 3)"), "1 x=2 null");
+  EXPECT_EQ(SlotsOf(Positional(), "f(1, 2, 3, 4, 5)"), "1 2 3 4 5");
   EXPECT_EQ(SlotsOf(Declared({}), "f(1, x: 2)"), "");
 
   const std::pair<const char*, const char*> cases[] = {
@@ -44,6 +45,8 @@ TEST_F(ProcArgsTest, BindsByPositionUntilTheFirstName) {
       {"f(b: 2, a: 1)", "null b=2"},
       {"f(x: 1)", "null null x=1"},
       {"f(1, x: 2, y: 3)", "a=1 null x=2 y=3"},
+      {"f(x: 1, y: 2, z: 3)", "null null x=1 y=2 z=3"},
+      {"f(1, 2, 3, 4, 5, x: 6)", "a=1 b=2 x=6 null null null"},
   };
   for (const auto& [call, slots] : cases) EXPECT_EQ(SlotsOf(Declared({"a", "b"}), call), slots) << call;
 }
