@@ -74,6 +74,8 @@ int Value::PropertyCount() const { return IsObject() ? static_cast<int>(ObjectVa
 
 int Value::AsInt(int defaultValue) const { return IsNumber() ? TruncateToInt(NumberValue) : defaultValue; }
 
+std::vector<Value> Value::AsArray() const { return AsArray({}); }
+
 std::vector<Value> Value::AsArray(std::vector<Value> defaultValue) const {
   return IsArray() ? ArrayValue : defaultValue;
 }

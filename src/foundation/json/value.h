@@ -57,7 +57,9 @@ struct Value {
   std::string AsString(std::string defaultValue = {}) const {
     return IsString() ? StringValue : defaultValue;
   }
-  std::vector<Value> AsArray(std::vector<Value> defaultValue = {}) const;
+  // Two declarations, since a default argument here would need Member complete before it is declared.
+  std::vector<Value> AsArray() const;
+  std::vector<Value> AsArray(std::vector<Value> defaultValue) const;
   // Each component that is missing comes from the default.
   Vec3 AsVector3(Vec3 defaultValue = {}) const;
   // The member that a string names, without regard to case, or that a number stands for.

@@ -13,7 +13,8 @@ class StageCard final : public Component {
  public:
   static constexpr const char* kTemplatePath = "UI/Menu/StageCard";
 
-  // Both in pixels.
+  // Both in pixels; the middle is a whole one.
+  // NOLINTNEXTLINE(bugprone-integer-division)
   static float screenCenterX() { return static_cast<float>(Screen::Width() / 2); }
   float distanceFromCenter() const;
 
