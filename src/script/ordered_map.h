@@ -49,7 +49,6 @@ class OrderedMap {
 
   std::vector<Key> Keys() const {
     std::vector<Key> keys;
-    keys.reserve(entries_.size());
     for (const Entry& entry : entries_) keys.push_back(entry.first);
     return keys;
   }

@@ -24,7 +24,6 @@ void LibraryStar::RankValues::Add(const RankValues& other) {
 
 std::string LibraryStar::RankValues::Describe(std::string_view description) const {
   std::vector<int> rounded;
-  rounded.reserve(values.size());
   for (const float value : values) rounded.push_back(RoundToInt(value));
   return FillPlaceholders(description, rounded);
 }
