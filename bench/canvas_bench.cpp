@@ -73,7 +73,7 @@ void ScrollingAThousandIcons(benchmark::State& state) {
     view.SetNormalizedPosition({0, position});
     world.Step(kFrame, [&] { FillCanvasDrawList(list); });
   }
-  state.counters["triangles"] = double(list.indices.size()) / 3;
+  state.counters["triangles"] = double(list.indices.size() / 3);
 }
 BENCHMARK(ScrollingAThousandIcons)->Unit(benchmark::kMicrosecond);
 

@@ -55,7 +55,7 @@ void GearMenuFrame(benchmark::State& state) {
     view.SetNormalizedPosition({0, 1 - scrolled});
     game.Frame();
   }
-  state.counters["triangles"] = static_cast<double>(game.list.indices.size()) / 3;
+  state.counters["triangles"] = static_cast<double>(game.list.indices.size() / 3);
 }
 BENCHMARK(GearMenuFrame)->Unit(benchmark::kMillisecond);
 

@@ -19,7 +19,7 @@ while read -r header; do
 done < <(find build/dev -path '*.dir/cmake_pch.hxx')
 sed "${edits[@]}" build/dev/compile_commands.json >build/tidy/compile_commands.json
 
-# The compile commands are g++'s, with warnings that clang does not know and that are errors.
-run-clang-tidy-16 -p build/tidy -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" -quiet \
-  -extra-arg=-Wno-unknown-warning-option -extra-arg=-Wno-error \
+# The compile commands are g++'s, and so are the warnings they ask for: -w leaves those to g++, whose options
+# clang does not all know, and keeps only what the checks find.
+run-clang-tidy-16 -p build/tidy -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" -quiet -extra-arg=-w \
   "$PWD/(src|tests|tools|bench)/"

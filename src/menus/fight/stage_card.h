@@ -13,8 +13,7 @@ class StageCard final : public Component {
  public:
   static constexpr const char* kTemplatePath = "UI/Menu/StageCard";
 
-  // Both in pixels; the middle is a whole one.
-  // NOLINTNEXTLINE(bugprone-integer-division)
+  // Both in pixels.
   static float screenCenterX() { return static_cast<float>(Screen::Width() / 2); }
   float distanceFromCenter() const;
 

@@ -33,8 +33,7 @@ void AddShine(SceneObject& piece) {
 std::vector<Ref<UIDeck>> AddStarMarks(SceneObject& parent, float size, float pitch) {
   std::vector<Ref<UIDeck>> marks;
   for (int position = 0; position < kPositions; ++position) {
-    const int fromMiddle = position - kPositions / 2;
-    const float x = static_cast<float>(fromMiddle) * pitch;
+    const float x = (position - kPositions / 2) * pitch;
     marks.push_back(RankDeck(parent, "Mark" + ToText(position)).Centered(Vec2(size), {x, 0}));
   }
   return marks;
