@@ -52,7 +52,7 @@ PlayerProfile& SaveRichProfile() {
 }
 
 ItemPtr GiveStar(std::string_view kind, int rank, LoadoutSlotType slot) {
-  const auto star = std::make_shared<InventoryItem>(std::string(kind), ItemType::STAR, slot);
+  auto star = std::make_shared<InventoryItem>(std::string(kind), ItemType::STAR, slot);
   star->level = rank;
   star->isNew = false;
   PlayerProfile::instance().inventory->ReceiveItem(star, false);

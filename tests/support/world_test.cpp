@@ -78,7 +78,7 @@ std::filesystem::path WorldTest::VacantDataPath(std::string_view relativePath) {
                           copy_options::recursive);
     world_->platform.dataFolder = privateData_->path();
   }
-  const std::filesystem::path path = PackagedData::PathOf(relativePath);
+  std::filesystem::path path = PackagedData::PathOf(relativePath);
   std::filesystem::remove(path);
   return path;
 }

@@ -23,7 +23,7 @@ class PhysicsEngine final : public Tracked {
 
   template <std::derived_from<PhysicsObject> T>
   std::shared_ptr<T> Create() {
-    const auto object = std::make_shared<T>();
+    auto object = std::make_shared<T>();
     Adopt(object);
     return object;
   }

@@ -48,13 +48,7 @@ void AddWaveBar(SceneObject& parent, HUDController& hud) {
 
   const Node count = Group(panel, "Count").At(Anchor::kTopRight, {-24, -8}, {300, 56}).Row(6, Anchor::kRight);
   const auto word = [&](std::string name, std::string text, const TextStyle& style) {
-    const auto label = Label(count, std::move(name), std::move(text), style).Size(0, 56);
-    label->wrap = false;
-    label->minFontSize = 0;
-    auto& fitter = label.Add<TextFitter>();
-    fitter.fitWidth = true;
-    fitter.fitHeight = false;
-    return label;
+    return InlineLabel(count, std::move(name), std::move(text), style).Size(0, 56);
   };
   word("Wave", "Wave ", kLabel.In(kTextDim));
   bar.currentWave = word("Current", {}, kHeading.In(kAmber));

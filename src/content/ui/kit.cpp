@@ -54,9 +54,10 @@ namespace {
 constexpr float kTitleHeight = 124;
 constexpr Insets kBodyInsets{kMargin, kMargin, kTitleHeight + kGap, kMargin};
 
-// A label that is as wide as its text, for a row to place.
-Widget<Text> InlineLabel(SceneObject& row, std::string text, const TextStyle& style) {
-  const auto label = Label(row, "Text", std::move(text), style).Size(0, style.size * 1.5f);
+}  // namespace
+
+Widget<Text> InlineLabel(SceneObject& row, std::string name, std::string text, const TextStyle& style) {
+  const auto label = Label(row, std::move(name), std::move(text), style).Size(0, style.size * 1.5f);
   label->wrap = false;
   label->minFontSize = 0;
   auto& fitter = label.Add<TextFitter>();
@@ -65,13 +66,11 @@ Widget<Text> InlineLabel(SceneObject& row, std::string text, const TextStyle& st
   return label;
 }
 
-}  // namespace
-
 Widget<Text> SectionTitle(SceneObject& parent, std::string name, std::string text) {
   const Node row = Group(parent, std::move(name)).Top(72).Row(kMargin);
   const auto addRule = [&] { Panel(row, "Rule", Flat(kEdge.WithAlpha(0.55f), 2)).Size(0, 4).Flexible(); };
   addRule();
-  const auto title = InlineLabel(row, std::move(text), kHeading);
+  const auto title = InlineLabel(row, "Text", std::move(text), kHeading);
   addRule();
   return title;
 }
@@ -80,7 +79,7 @@ IconText IconWithText(SceneObject& parent, std::string name, std::string_view ar
                       const TextStyle& style) {
   const Node row = Group(parent, std::move(name)).Row(style.size * 0.25f);
   const auto icon = Picture(row, "Icon", art).Size(style.size * 1.5f, style.size * 1.5f);
-  return {row, icon, InlineLabel(row, std::move(text), style)};
+  return {row, icon, InlineLabel(row, "Text", std::move(text), style)};
 }
 
 BadgeParts Badge(SceneObject& parent, std::string name, std::string text, Color color) {

@@ -36,6 +36,9 @@ Widget<Image> Sunburst(SceneObject& parent, std::string name, Color color);
 // Centred; it wraps, and shrinks as far as the smallest text to stay within its rectangle.
 Widget<Text> Label(SceneObject& parent, std::string name, std::string text = {},
                    const Theme::TextStyle& style = Theme::kLabel);
+// As wide as its text, which never wraps, and a line and a half high: for a row to place.
+Widget<Text> InlineLabel(SceneObject& row, std::string name, std::string text,
+                         const Theme::TextStyle& style = Theme::kLabel);
 
 // A section's heading between two rules, 72 high.
 Widget<Text> SectionTitle(SceneObject& parent, std::string name, std::string text);

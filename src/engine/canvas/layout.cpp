@@ -89,7 +89,7 @@ Rect LayoutGroup::Accommodate(Vec2 content) {
 
   const Rect room = Room();
   const Vec2 corner = room.min + (room.size() - content) * alignment;
-  const Rect box{corner, corner + content};
+  Rect box{corner, corner + content};
   overflows_ = !RectOf(object()).rect().Grown(kTolerance).Encloses(box);
   return box;
 }

@@ -21,8 +21,8 @@ class Event {
   Event() = default;
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
-  Event(Event&&) = default;
-  Event& operator=(Event&&) = default;
+  Event(Event&&) noexcept = default;
+  Event& operator=(Event&&) noexcept = default;
 
   // Lasts as long as `owner`, so the callback may capture it. `callback` is a function or a member function
   // of the owner, and takes either the event's arguments or none.

@@ -38,6 +38,8 @@ struct Color {
 
  private:
   static constexpr std::uint32_t Byte(float channel) {
+    // Adding a half rounds a positive number, and std::lround is not constexpr.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return channel > 0 ? (channel < 1 ? static_cast<std::uint32_t>(channel * 255 + 0.5f) : 255) : 0;
   }
 };

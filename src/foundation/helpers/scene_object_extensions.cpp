@@ -17,7 +17,7 @@ SceneObject* FindDescendant(const SceneObject& object, const Predicate& matches)
 }
 
 std::vector<SceneObject*> DetachChildren(SceneObject& object) {
-  const std::vector<SceneObject*> children = object.children();
+  std::vector<SceneObject*> children = object.children();
   for (SceneObject* child : children) child->SetParent(nullptr);
   return children;
 }

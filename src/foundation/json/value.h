@@ -57,7 +57,7 @@ struct Value {
   std::string AsString(std::string defaultValue = {}) const {
     return IsString() ? StringValue : defaultValue;
   }
-  // Without a default argument, which clang would build here, before a Member is complete.
+  // Two declarations, since a default argument here would need Member complete before it is declared.
   std::vector<Value> AsArray() const;
   std::vector<Value> AsArray(std::vector<Value> defaultValue) const;
   // Each component that is missing comes from the default.

@@ -42,6 +42,8 @@ class SoundManager final : public Component {
   // The oldest loop of exactly that name; null, with a warning, when there is none. Good until the next sound
   // call.
   const SoundSource* GetSource(std::string_view clipName);
+  // Whether a loop of exactly that name plays; unlike GetSource, silent when none does.
+  bool HasSource(std::string_view clipName) { return FindSource(clipName) != nullptr; }
   // Ends the oldest loop of exactly that name, if there is one.
   void StopSound(std::string_view clipName);
 

@@ -148,7 +148,10 @@ void MainMenu::FullyVisible() {
 }
 
 void MainMenu::FadeOutMusic(std::string_view clipName) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->FadeMusic(clipName, kMusicFadeOut, 0, true);
+  // The first run hides the menus for the intro battle before they were ever shown, so the menu music has not
+  // started; a fade would only end in a warning that it could not be removed.
+  SoundManager* sound = SoundManager::Instance();
+  if (sound && sound->HasSource(clipName)) sound->FadeMusic(clipName, kMusicFadeOut, 0, true);
 }
 
 void MainMenu::FadeInMusic(std::string_view clipName) {

@@ -48,7 +48,7 @@ class ValueReader {
   // T names itself for the error report in a constant kTypeName.
   template <class T>
   ObjectPointer<T> AsObject(ObjectPointer<T> fallback = nullptr) const {
-    if (const auto object = Evaluate().AsObject<T>()) return object;
+    if (auto object = Evaluate().AsObject<T>()) return object;
     if (!fallback) ReportWrongKind("Object", fmt::format("a {}", T::kTypeName));
     return fallback;
   }

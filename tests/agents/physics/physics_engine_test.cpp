@@ -34,7 +34,7 @@ class PhysicsTest : public WorldTest {
   // Weightless, and owned by the owner of the next number.
   template <class T>
   std::shared_ptr<T> Add(Vec3 position, Vec3 extents = Vec3(0.5f), float mass = 100) {
-    const auto body = physics.Create<T>();
+    auto body = physics.Create<T>();
     if constexpr (std::is_same_v<T, Box>) {
       body->SetExtents(extents);
     } else {

@@ -3,7 +3,7 @@
 #include "player/profile/player_profile.h"
 
 std::string ArsenalTest::Own(std::string_view name, int level) {
-  const std::string id = fmt::format("Weapon.{}", name);
+  std::string id = fmt::format("Weapon.{}", name);
   Ostrel::PlayerInventory& inventory = *Ostrel::PlayerProfile::EnsureInitialized().inventory;
   if (!inventory.GetWeaponByID(id)) {
     const auto* entry = Ostrel::ItemLibrary::instance().GetLibraryItem<Ostrel::LibraryWeapon>(id);

@@ -69,11 +69,16 @@ TEST_F(SoundManagerTest, LoopsAreStoppedOldestFirstByTheirExactName) {
   for (const float volume : {0.1f, 0.2f, 0.4f}) sounds_.PlaySoundFX("Hum", nullptr, volume);
   sounds_.StopSound("hum");
   EXPECT_NEAR(LevelAfter(0.1f), 0.7f, 0.01f);
+  EXPECT_TRUE(sounds_.HasSource("Hum"));
+  EXPECT_FALSE(sounds_.HasSource("hum"));
 
   sounds_.GetSource("Hum")->audioSource->object().DestroyImmediate();
   sounds_.StopSound("Hum");
   EXPECT_NEAR(LevelAfter(0.1f), 0.4f, 0.01f);
   EXPECT_EQ(Sources().size(), 1u);
+  sounds_.StopSound("Hum");
+  EXPECT_FALSE(sounds_.HasSource("Hum"));
+  EXPECT_THAT(TakeWarnings(), IsEmpty());
 }
 
 TEST_F(SoundManagerTest, MusicFadesReachTheOutputAndWaitForAPausedGame) {

@@ -23,7 +23,7 @@ class BalanceDbTest : public WorldTest {
   }
 
   std::string Table(std::string_view text) {
-    const std::string path = fmt::format("table{}.csv", ++tables);
+    std::string path = fmt::format("table{}.csv", ++tables);
     WriteDataFile(path, text);
     return path;
   }
