@@ -214,6 +214,12 @@ class SceneObject final : public Tracked {
     return worldMatrix_;
   }
   Vec3 ToWorld(Vec3 localPoint) const { return TransformPoint(worldMatrix(), localPoint); }
+
+  // Asks the memory for what the walks over many objects read first, so that the waits overlap.
+  void ReadAhead() const {
+    __builtin_prefetch(&layer);
+    __builtin_prefetch(&worldMatrix_);
+  }
   // An axis that is scaled to nothing comes out as 0.
   Vec3 ToLocal(Vec3 worldPoint) const;
 
