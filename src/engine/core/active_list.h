@@ -37,6 +37,8 @@ class ActiveList {
     if (holes_ > entries_.size() / 4) Compact();
     const Walk walk(walks_);
     for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
+      if (i + kReadAhead < count) ReadAhead(entries_[i + kReadAhead].item);
+      if (i + kReadAhead / 2 < count) ReadObjectAhead(entries_[i + kReadAhead / 2].item);
       if (T* item = entries_[i].item) visit(*item);
     }
   }
@@ -45,6 +47,21 @@ class ActiveList {
   bool empty() const { return size() == 0; }
 
  private:
+  // Items lie scattered over the heap, and waiting for each in turn is most of what a long walk costs; asking
+  // for them a few places early lets those waits overlap.
+  static constexpr std::size_t kReadAhead = 8;
+
+  static void ReadAhead(const T* item) {
+    if (item) __builtin_prefetch(item);
+  }
+
+  // A component's object is a second wait, which can begin once the component itself has come in.
+  static void ReadObjectAhead(const T* item) {
+    if constexpr (requires { item->object().ReadAhead(); }) {
+      if (item) item->object().ReadAhead();
+    }
+  }
+
   struct Entry {
     T* item = nullptr;
     ListPlace* place = nullptr;

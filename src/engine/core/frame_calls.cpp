@@ -1,6 +1,7 @@
 #include "engine/core/frame_calls.h"
 
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 
 inline namespace Engine {
 

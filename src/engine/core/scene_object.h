@@ -1,6 +1,7 @@
 // A node of a scene: a name, a pose under its parent, and the components that give it behaviour.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -104,10 +105,17 @@ class SceneObject final : public Tracked {
   // The first component that is a T, which may be a base class or an interface; null when there is none.
   template <class T>
   T* Get() const {
-    for (const auto& component : components_) {
-      if (T* match = As<T>(*component)) return match;
+    if constexpr (std::derived_from<T, Component> && std::is_final_v<T>) {
+      // Only the tags are read, so a miss touches none of the components.
+      const auto found = std::ranges::find(componentTypes_, TypeTag<T>());
+      if (found == componentTypes_.end()) return nullptr;
+      return static_cast<T*>(components_[static_cast<std::size_t>(found - componentTypes_.begin())].get());
+    } else {
+      for (const auto& component : components_) {
+        if (T* match = As<T>(*component)) return match;
+      }
+      return nullptr;
     }
-    return nullptr;
   }
 
   template <class T>
@@ -206,6 +214,12 @@ class SceneObject final : public Tracked {
     return worldMatrix_;
   }
   Vec3 ToWorld(Vec3 localPoint) const { return TransformPoint(worldMatrix(), localPoint); }
+
+  // Asks the memory for what the walks over many objects read first, so that the waits overlap.
+  void ReadAhead() const {
+    __builtin_prefetch(&layer);
+    __builtin_prefetch(&worldMatrix_);
+  }
   // An axis that is scaled to nothing comes out as 0.
   Vec3 ToLocal(Vec3 worldPoint) const;
 
@@ -265,6 +279,8 @@ class SceneObject final : public Tracked {
   mutable Mat4 worldMatrix_;
   Scene* scene_ = nullptr;  // of a root only
   std::vector<std::unique_ptr<Component>> components_;
+  // The type of each component, in the same order, kept apart so that a search walks one small array.
+  std::vector<const void*> componentTypes_;
 };
 
 }  // namespace Engine
