@@ -30,7 +30,7 @@ Value EvalCall(Symbol head, const List& form, IEnv& env) {
 
   // The arguments are evaluated where they stand, so the form is kept alive should one of them assign over
   // the field that holds it.
-  const List kept = form;
+  const List kept = form;  // NOLINT(performance-unnecessary-copy-initialization): a share, kept on purpose
   ProcArgs args;
   args.SetAndEvalArgs(*proc, kept, env);
   args.ErrorContext = head;
@@ -49,7 +49,7 @@ Value EvalCall(Symbol head, const List& form, IEnv& env) {
   if (!Keyword::IsSpecialForm(word)) return EvalCall(head, form, env);
   // The operands are evaluated where they stand, so the form is kept alive should one of them assign over the
   // field that holds it.
-  const List kept = form;
+  const List kept = form;  // NOLINT(performance-unnecessary-copy-initialization): a share, kept on purpose
   if (word == Keyword::kWhen) return EvalWhen(kept, env);
   if (word == Keyword::kDefer || word == Keyword::kWait) return Operands(kept, 1)[0];
   if (word == Keyword::kRoutine) {

@@ -105,7 +105,7 @@ class DamagedFilesTest : public testing::Test {
 
   // Copies the saves into a folder of their own.
   fs::path CopyOfSaves(const TemporaryFolder& into) const {
-    const fs::path folder = into.path() / "saves";
+    fs::path folder = into.path() / "saves";
     fs::copy(saveFolder(), folder, fs::copy_options::recursive);
     return folder;
   }

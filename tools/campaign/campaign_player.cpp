@@ -39,7 +39,10 @@ constexpr float kLongestBattle = 1200;
 PlayerProfile& Profile() { return PlayerProfile::instance(); }
 Ostrel::PlayerWallet& Wallet() { return *Profile().wallet; }
 
-bool Shown(const Ref<auto>& screen) { return screen && screen->object().activeInScene(); }
+template <class T>
+bool Shown(const Ref<T>& screen) {
+  return screen && screen->object().activeInScene();
+}
 
 std::size_t OpenPopups() {
   auto* popups = Ostrel::PopupManager::instance();

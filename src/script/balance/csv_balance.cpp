@@ -68,7 +68,7 @@ void CSVBalanceUtils::ReadRows(const std::vector<std::string>& paths,
 
 void CSVBalanceSourceDB::LoadFromCSV(const std::vector<std::string>& paths) {
   CSVBalanceUtils::ReadRows(paths, [&](Zamber::Symbol type, Columns columns) {
-    AddNew(sources_, type, BalanceBundle(type, std::move(columns)));
+    AddNew(sources_, type, BalanceBundle(type, columns));
   });
 }
 
