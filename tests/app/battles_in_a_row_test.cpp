@@ -47,6 +47,15 @@ class BattlesInARowTest : public MainMenuTest {
     return seen;
   }
 
+  // Takes the first card of a deal that is up, once the cards have come in. Gives whether a deal was up.
+  bool PickACardIfDealt(const HUDController& hud) {
+    if (!hud.upgradeWeaponsPopup->object().activeInScene()) return false;
+    driver.Wait(1);
+    SceneObject& card = hud.upgradeCards.front()->object();
+    if (card.activeInScene()) Press(card);
+    return true;
+  }
+
   // From the fight menu into a battle, and back once it has run for a while.
   void FightAndRetreat() {
     Press("Fight");
@@ -54,17 +63,11 @@ class BattlesInARowTest : public MainMenuTest {
     const HUDController& hud = *HUDController::instance();
     for (int second = 0; second < 15; ++second) {
       driver.Wait(1);
-      if (hud.upgradeWeaponsPopup->object().activeInScene()) {
-        driver.Wait(1);
-        Press(hud.upgradeCards.front()->object());
-      }
+      PickACardIfDealt(hud);
     }
     // A deal of cards, or the wave's end that brings one, can come at any moment and holds the pause back.
     for (int tries = 0; tries < 10 && !driver.Sees("Retreat"); ++tries) {
-      if (hud.upgradeWeaponsPopup->object().activeInScene()) {
-        driver.Wait(1);
-        if (hud.upgradeCards.front()->object().activeInScene()) Press(hud.upgradeCards.front()->object());
-      } else {
+      if (!PickACardIfDealt(hud)) {
         Press(hud.pauseButton->object());
         driver.Wait(0.5f);
       }
