@@ -11,9 +11,9 @@ void ContactSolver::ReportUnknownCombo(int i, int j, int combo) {
 bool ContactSolver::SolveSphereSphere(int i, int j) {
   if (!TriggerSphereSphere(i, j)) return false;
 
-  const Vec3 offset = store_.currentPositions[i] - store_.currentPositions[j];
+  const Vec3 offset = bodies_[i].position - bodies_[j].position;
   const float distance = Length(offset);
-  if (distance > 0) Separate(i, j, offset / distance, store_.sizes[i].w + store_.sizes[j].w - distance);
+  if (distance > 0) Separate(i, j, offset / distance, bodies_[i].radius + bodies_[j].radius - distance);
   return true;
 }
 
@@ -30,7 +30,7 @@ bool ContactSolver::SolveBoxBox(int i, int j) {
   // Out along the axis of least overlap; of equals, the later.
   const int axis = gaps.x > gaps.y && gaps.x > gaps.z ? 0 : gaps.y > gaps.z ? 1 : 2;
   Vec3 direction(0);
-  direction[axis] = store_.currentPositions[i][axis] >= store_.currentPositions[j][axis] ? 1 : -1;
+  direction[axis] = bodies_[i].position[axis] >= bodies_[j].position[axis] ? 1 : -1;
   Separate(i, j, direction, -gaps[axis]);
   return true;
 }
@@ -46,22 +46,25 @@ bool ContactSolver::TriggerBoxBox(int i, int j) const {
 }
 
 bool ContactSolver::IsSphere(int i) const {
-  return store_.shapes[i] == InternalShape::Sphere || store_.shapes[i] == InternalShape::TriggerSphere;
+  const auto shape = static_cast<InternalShape>(bodies_[i].shape);
+  return shape == InternalShape::Sphere || shape == InternalShape::TriggerSphere;
 }
 
 Vec3 ContactSolver::Gaps(int i, int j) const {
-  const auto extents = [&](int k) { return IsSphere(k) ? Vec3(store_.sizes[k].w) : Vec3(store_.sizes[k]); };
-  return glm::abs(store_.currentPositions[i] - store_.currentPositions[j]) - extents(i) - extents(j);
+  const auto extents = [&](int k) {
+    return IsSphere(k) ? Vec3(bodies_[k].radius) : Vec3(sizes_[bodies_[k].body]);
+  };
+  return glm::abs(bodies_[i].position - bodies_[j].position) - extents(i) - extents(j);
 }
 
 void ContactSolver::Separate(int i, int j, const Vec3& direction, float depth) {
-  const float totalWeight = store_.inverseMasses[i] + store_.inverseMasses[j];
+  const float totalWeight = bodies_[i].inverseMass + bodies_[j].inverseMass;
   const auto correction = [&](int k) {
-    const float lambda = depth / (totalWeight + store_.compliances[k] * timeStepPow2_);
-    return direction * lambda * store_.inverseMasses[k];
+    const float lambda = depth / (totalWeight + bodies_[k].compliance * timeStepPow2_);
+    return direction * lambda * bodies_[k].inverseMass;
   };
-  if (store_.inverseMasses[i] > 0) store_.currentPositions[i] += correction(i);
-  if (store_.inverseMasses[j] > 0) store_.currentPositions[j] -= correction(j);
+  if (bodies_[i].inverseMass > 0) bodies_[i].position += correction(i);
+  if (bodies_[j].inverseMass > 0) bodies_[j].position -= correction(j);
 }
 
 }  // namespace Game::Physics

@@ -1,6 +1,9 @@
 // The narrow phase: tells whether two bodies touch, and pushes them apart unless one is a trigger.
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "agents/physics/body_store.h"
 
 namespace Game::Physics {
@@ -15,15 +18,31 @@ enum class CollisionCombo {
   TriggerSphereBox,
 };
 
-// Every test takes two slots and answers whether they are in contact. A body whose position is not a number
-// touches nothing, so it cannot spoil the others.
+// What a sweep reads of a body for every candidate pair, copied together out of the store's lists, and laid
+// out as the broad phase files the bodies. The candidates of a query then lie side by side, a bucket's worth
+// at a time, where in the store each would take a cache line of its own in each of several lists.
+struct alignas(32) SweepBody {
+  Vec3 position;
+  float radius;
+  int body;                // the body's slot in the store
+  std::uint16_t layerBit;  // 1 << layer, or 0 for a number that is no layer
+  std::uint16_t shape;     // an InternalShape
+  float inverseMass;
+  float compliance;
+};
+static_assert(sizeof(SweepBody) == 32);
+
+// Every test takes the places of two bodies in the sweep and answers whether they are in contact. A body
+// whose position is not a number touches nothing, so it cannot spoil the others. A box's extents, which few
+// pairs need, are read from the store's sizes.
 class ContactSolver {
  public:
-  ContactSolver(BodyStore& store, float timeStep) : store_(store), timeStepPow2_(timeStep * timeStep) {}
+  ContactSolver(std::span<SweepBody> bodies, std::span<const Vec4> sizes, float timeStep)
+      : bodies_(bodies), sizes_(sizes), timeStepPow2_(timeStep * timeStep) {}
 
   // The test that suits the two shapes. The step asks it of every candidate pair, most of which are apart.
   bool Solve(int i, int j) {
-    const int combo = static_cast<int>(store_.shapes[i]) | static_cast<int>(store_.shapes[j]);
+    const int combo = bodies_[i].shape | bodies_[j].shape;
     // Two spheres apart, as most are, cost no call.
     if (combo == static_cast<int>(CollisionCombo::SphereSphere))
       return TriggerSphereSphere(i, j) && SolveSphereSphere(i, j);
@@ -35,7 +54,7 @@ class ContactSolver {
       case CollisionCombo::TriggerBoxBox: return TriggerBoxBox(i, j);
       case CollisionCombo::TriggerSphereBox: return TriggerSphereBox(i, j);
     }
-    ReportUnknownCombo(i, j, combo);
+    ReportUnknownCombo(bodies_[i].body, bodies_[j].body, combo);
     return false;
   }
 
@@ -55,13 +74,14 @@ class ContactSolver {
   // Moves i along the unit `direction` and j against it, the lighter one further.
   void Separate(int i, int j, const Vec3& direction, float depth);
 
-  BodyStore& store_;
+  std::span<SweepBody> bodies_;
+  std::span<const Vec4> sizes_;
   float timeStepPow2_;
 };
 
 inline bool ContactSolver::TriggerSphereSphere(int i, int j) const {
-  const float reach = store_.sizes[i].w + store_.sizes[j].w;
-  return SqrLength(store_.currentPositions[j] - store_.currentPositions[i]) <= reach * reach;
+  const float reach = bodies_[i].radius + bodies_[j].radius;
+  return SqrLength(bodies_[j].position - bodies_[i].position) <= reach * reach;
 }
 
 }  // namespace Game::Physics

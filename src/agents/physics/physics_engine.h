@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "agents/physics/contact_solver.h"
 #include "agents/physics/physics_object.h"
 #include "agents/physics/spatial_hash_table.h"
 #include "engine/core/world.h"
@@ -67,9 +68,12 @@ class PhysicsEngine final : public Tracked {
 
   void Integrate();
   void ResolveContacts();
+  void PlaceSweep();
+  void CopyIntoSweep();
   void UpdateVelocities();
   void AddToContactList(int i, int j) { contacts_.push_back(std::minmax(i, j)); }
   void ProcessContactList();
+  void SortContacts();
   void Report(const std::vector<Contact>& contacts, ContactEvent contactEvent);
 
   BodyStore store_;
@@ -79,12 +83,16 @@ class PhysicsEngine final : public Tracked {
 
   SpatialHashTable spatialHashTable_{layers};
   Histogram histogram_{50, 0, 100};
-  std::vector<int> queryResult_;
+  std::vector<SpatialHashTable::Run> queryResult_;
+  std::vector<SweepBody> sweep_;   // the bodies as the current sweep moves them
+  std::vector<int> placeInSweep_;  // for each body
 
   float timeStepDuration_ = 1.0f / 60;
   float accumulatedTime_ = 0;
   std::vector<Contact> contacts_;
   std::vector<Contact> previousContacts_;  // sorted
+  std::vector<Contact> sortedContacts_;    // scratch space of the sort
+  std::vector<int> bodyCounts_;            // likewise
 };
 
 }  // namespace Game::Physics

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <numeric>
 
 #include "agents/physics/contact_solver.h"
 #include "agents/physics/physics_engine.h"
@@ -18,6 +19,7 @@ void PhysicsEngine::Simulate(double delta) {
 
   // Once for all the steps: bodies move little against the margin that a query adds.
   spatialHashTable_.Create(store_.currentPositions, store_.sizes, store_.collisionLayer);
+  PlaceSweep();
   for (int step = 0; step < steps; ++step) {
     Integrate();
     ResolveContacts();
@@ -42,9 +44,11 @@ void PhysicsEngine::Integrate() {
   }
 }
 
-// One sweep in index order; each correction is seen by the pairs after it.
+// One sweep in index order; each correction is seen by the pairs after it. The sweep moves the bodies in its
+// own copy, where the candidates of a query lie a bucket's run at a time (see SweepBody).
 void PhysicsEngine::ResolveContacts() {
-  ContactSolver solver(store_, timeStepDuration_);
+  CopyIntoSweep();
+  ContactSolver solver(sweep_, store_.sizes, timeStepDuration_);
   std::array<std::uint32_t, InteractionLayers::kCapacity> partnersOf;
   for (int layer = 0; layer < InteractionLayers::kCapacity; ++layer)
     partnersOf[layer] = layers.InteractionRow(layer);
@@ -52,15 +56,45 @@ void PhysicsEngine::ResolveContacts() {
   for (int i = 0; i < store_.size(); ++i) {
     if (!store_.IsDynamic(i)) continue;
 
+    const int self = placeInSweep_[i];
     const int layer = store_.collisionLayer[i];
-    spatialHashTable_.Query(store_.currentPositions[i], Reach(store_.sizes[i]), layer, queryResult_);
+    spatialHashTable_.Query(sweep_[self].position, Reach(store_.sizes[i]), layer, queryResult_);
     // Most candidates are apart, so each costs little more than the test that says so.
     const std::uint32_t partners = partnersOf.at(layer);
-    for (const int j : queryResult_) {
-      const auto other = static_cast<unsigned>(store_.collisionLayer[j]);
-      if (j != i && other < InteractionLayers::kCapacity && (partners >> other & 1) && solver.Solve(i, j))
-        AddToContactList(i, j);
+    for (const auto [begin, end] : queryResult_) {
+      for (int place = begin; place < end; ++place) {
+        if (place != self && (partners & sweep_[place].layerBit) && solver.Solve(self, place))
+          AddToContactList(i, sweep_[place].body);
+      }
     }
+  }
+  for (int i = 0; i < store_.size(); ++i) store_.currentPositions[i] = sweep_[placeInSweep_[i]].position;
+}
+
+// Each body goes to its place in the table that the call has built.
+void PhysicsEngine::PlaceSweep() {
+  const std::vector<int>& entries = spatialHashTable_.Entries();
+  const std::vector<int>& large = spatialHashTable_.LargeObjects();
+  const int gridCount = spatialHashTable_.GridCount();
+  placeInSweep_.resize(store_.shapes.size());
+  for (int place = 0; place < gridCount; ++place) placeInSweep_[entries[place]] = place;
+  for (int k = 0; k < std::ssize(large); ++k) placeInSweep_[large[k]] = gridCount + k;
+}
+
+void PhysicsEngine::CopyIntoSweep() {
+  // A body made since the table was built, by an owner that heard of a step, is in no bucket, and comes last.
+  for (auto i = std::ssize(placeInSweep_); i < store_.size(); ++i) placeInSweep_.push_back(static_cast<int>(i));
+  sweep_.resize(placeInSweep_.size());
+  for (int i = 0; i < store_.size(); ++i) {
+    const auto layer = static_cast<unsigned>(store_.collisionLayer[i]);
+    sweep_[placeInSweep_[i]] = {
+        .position = store_.currentPositions[i],
+        .radius = store_.sizes[i].w,
+        .body = i,
+        .layerBit = static_cast<std::uint16_t>(layer < InteractionLayers::kCapacity ? 1u << layer : 0),
+        .shape = static_cast<std::uint16_t>(store_.shapes[i]),
+        .inverseMass = store_.inverseMasses[i],
+        .compliance = store_.compliances[i]};
   }
 }
 
@@ -77,7 +111,7 @@ void PhysicsEngine::UpdateVelocities() {
 }
 
 void PhysicsEngine::ProcessContactList() {
-  std::ranges::sort(contacts_);
+  SortContacts();
   contacts_.erase(std::unique(contacts_.begin(), contacts_.end()), contacts_.end());
 
   std::vector<Contact> exited, entered;
@@ -88,6 +122,21 @@ void PhysicsEngine::ProcessContactList() {
 
   Report(exited, ContactEvent::Exited);
   Report(entered, ContactEvent::Entered);
+}
+
+// Two stable counting sorts, by the later body and then by the earlier one, sort the pairs in time that grows
+// with their number; a comparison sort would stumble over every one of them.
+void PhysicsEngine::SortContacts() {
+  const auto byBody = [&](auto body) {
+    bodyCounts_.assign(store_.shapes.size() + 1, 0);
+    for (const Contact& contact : contacts_) ++bodyCounts_[body(contact) + 1];
+    std::partial_sum(bodyCounts_.begin(), bodyCounts_.end(), bodyCounts_.begin());
+    sortedContacts_.resize(contacts_.size());
+    for (const Contact& contact : contacts_) sortedContacts_[bodyCounts_[body(contact)]++] = contact;
+    contacts_.swap(sortedContacts_);
+  };
+  byBody([](const Contact& contact) { return contact.second; });
+  byBody([](const Contact& contact) { return contact.first; });
 }
 
 void PhysicsEngine::Report(const std::vector<Contact>& contacts, ContactEvent contactEvent) {

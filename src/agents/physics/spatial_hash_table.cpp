@@ -1,5 +1,6 @@
 #include "agents/physics/spatial_hash_table.h"
 
+#include <cmath>
 #include <cstdint>
 #include <numeric>
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int kBucketsPerObject = 4;
 constexpr float kEntriesPerObject = 1.2f;
-// A query of more cells than this, or than there are buckets, would only visit the buckets over and over.
 constexpr int kMaxCellsToWalk = 4096;
 
 // Unsigned, so that the products wrap.
@@ -31,7 +31,14 @@ int SpatialHashTable::Bucket(std::uint32_t hash) const {
       (static_cast<unsigned __int128>(fraction) * static_cast<std::uint32_t>(tableSize_)) >> 64);
 }
 
-int SpatialHashTable::Cell(float coordinate) const { return FloorToInt(coordinate / spacing_); }
+// Every query asks this six times, so the common case goes without the general conversion: within the range
+// of an int, truncating and stepping down from a negative fraction is the floor.
+int SpatialHashTable::Cell(float coordinate) const {
+  const float quotient = coordinate / spacing_;
+  if (!(std::abs(quotient) < 2147483648.0f)) return FloorToInt(quotient);
+  const int truncated = static_cast<int>(quotient);
+  return truncated - (quotient < static_cast<float>(truncated));
+}
 
 void SpatialHashTable::ResizeTable(int numObjects) {
   if (std::ssize(entries_) >= numObjects) return;
@@ -73,56 +80,62 @@ void SpatialHashTable::Create(std::span<const Vec3> positions, std::span<const V
 }
 
 void SpatialHashTable::Query(const Vec3& position, float radius, int layer, std::vector<int>& result) const {
+  Query(position, radius, layer, runs_);
+  result.clear();
+  const int gridCount = GridCount();
+  for (const auto [begin, end] : runs_) {
+    for (int place = begin; place < end; ++place)
+      result.push_back(place < gridCount ? entries_[place] : largeObjects_[place - gridCount]);
+  }
+}
+
+void SpatialHashTable::Query(const Vec3& position, float radius, int layer, std::vector<Run>& result) const {
   result.clear();
   if (tableSize_ == 0) return;
 
   const auto interacts = [&](int other) { return layers_->Interacts(layer, other); };
   if (layer < 0 || std::ranges::any_of(collisionLayersInTable_, interacts))
     QueryGrid(position, radius, result);
-  for (const int large : largeObjects_) result.push_back(large);
+  if (!largeObjects_.empty())
+    result.push_back({GridCount(), GridCount() + static_cast<int>(largeObjects_.size())});
 }
 
-void SpatialHashTable::QueryGrid(const Vec3& position, float radius, std::vector<int>& result) const {
-  // A body is filed under its centre, and reaches at most one spacing from there.
+std::array<int, 6> SpatialHashTable::CellRange(const Vec3& position, float radius) const {
   const float range = spacing_ + radius;
-  std::int64_t low[3], high[3];
-  double cellCount = 1;
-  for (int axis = 0; axis < 3; ++axis) {
-    low[axis] = Cell(position[axis] - range);
-    high[axis] = Cell(position[axis] + range);
-    if (high[axis] < low[axis]) return;
-    cellCount *= high[axis] - low[axis] + 1;
-  }
+  return {Cell(position.x - range), Cell(position.y - range), Cell(position.z - range),
+          Cell(position.x + range), Cell(position.y + range), Cell(position.z + range)};
+}
+
+// A range with no cells, as a position that is not a number gives, walks none; one of more cells than this,
+// or than there are buckets, would only visit the buckets over and over, and takes the whole grid instead.
+void SpatialHashTable::QueryGrid(const Vec3& position, float radius, std::vector<Run>& result) const {
+  const auto [lowX, lowY, lowZ, highX, highY, highZ] = CellRange(position, radius);
+  if (highX < lowX || highY < lowY || highZ < lowZ) return;
+  const double cellCount = (std::int64_t{highX} - lowX + 1.0) * (std::int64_t{highY} - lowY + 1.0) *
+                           (std::int64_t{highZ} - lowZ + 1.0);
   if (cellCount > std::max(kMaxCellsToWalk, tableSize_)) {
-    result.assign(entries_.begin(), entries_.begin() + startIndices_.back());
+    result.push_back({0, GridCount()});
     return;
   }
 
-  // Most buckets are empty, and which ones is a coin toss to the processor. So the others are first picked
-  // out without a branch, by a bit set that stays in the nearest cache where the bucket bounds would not.
+  // Most buckets are empty, and which ones is a coin toss to the processor. So the others are picked out
+  // without a branch, by a bit set that stays in the nearest cache where the bucket bounds would not.
   if (occupied_.size() < cellCount) occupied_.resize(static_cast<std::size_t>(cellCount));
   std::size_t count = 0;
   // The hash of each cell, as HashCoords gives it, with each axis's share worked out once.
-  for (auto x = low[0]; x <= high[0]; ++x) {
+  for (std::int64_t x = lowX; x <= highX; ++x) {
     const std::uint32_t hashX = static_cast<std::uint32_t>(x) * kPrimeX;
-    for (auto y = low[1]; y <= high[1]; ++y) {
+    for (std::int64_t y = lowY; y <= highY; ++y) {
       const std::uint32_t hashXY = hashX ^ (static_cast<std::uint32_t>(y) * kPrimeY);
-      for (auto z = low[2]; z <= high[2]; ++z) {
+      for (std::int64_t z = lowZ; z <= highZ; ++z) {
         const int bucket = Bucket(hashXY ^ (static_cast<std::uint32_t>(z) * kPrimeZ));
         occupied_[count] = bucket;
         count += filledBuckets_[static_cast<unsigned>(bucket) / 64] >> (bucket & 63) & 1;
       }
     }
   }
-  const std::span<const int> filled = std::span(occupied_).first(count);
-  std::size_t added = 0;
-  for (const int bucket : filled) added += startIndices_[bucket + 1] - startIndices_[bucket];
-  result.resize(result.size() + added);
-  // A bucket holds an entry or two, too few to be worth a copy call.
-  int* next = result.data() + result.size() - added;
-  for (const int bucket : filled) {
-    for (int at = startIndices_[bucket]; at < startIndices_[bucket + 1]; ++at) *next++ = entries_[at];
-  }
+  for (const int bucket : std::span(occupied_).first(count))
+    result.push_back({startIndices_[bucket], startIndices_[bucket + 1]});
 }
 
 }  // namespace Game::Physics

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -44,12 +45,24 @@ class SpatialHashTable {
   // some far away, some more than once. A negative layer stands for one that touches all.
   void Query(const Vec3& position, float radius, int layer, std::vector<int>& result) const;
 
+  // Every body of the table has a place: the bodies of the grid theirs in Entries(), and the large ones the
+  // places after those, in their order.
+  int GridCount() const { return tableSize_ > 0 ? startIndices_.back() : 0; }
+  // The places of the candidates of a query, as runs from `begin` up to `end`, in the order that Query lists
+  // them: a bucket's bodies lie side by side.
+  struct Run {
+    int begin, end;
+  };
+  void Query(const Vec3& position, float radius, int layer, std::vector<Run>& result) const;
+
  private:
   int Cell(float coordinate) const;
   // The bucket of the combined hash of a cell's coordinates.
   int Bucket(std::uint32_t hash) const;
   bool IsLarge(const Vec4& size) const { return Reach(size) > spacing_; }
-  void QueryGrid(const Vec3& position, float radius, std::vector<int>& result) const;
+  // A body is filed under its centre, and reaches at most one spacing from there.
+  std::array<int, 6> CellRange(const Vec3& position, float radius) const;
+  void QueryGrid(const Vec3& position, float radius, std::vector<Run>& result) const;
 
   const InteractionLayers* layers_;
   float spacing_ = 1;
@@ -62,6 +75,7 @@ class SpatialHashTable {
   std::vector<int> collisionLayersInTable_;
   std::vector<std::uint64_t> filledBuckets_;  // a bit for each bucket that holds entries
   mutable std::vector<int> occupied_;         // scratch space of a query
+  mutable std::vector<Run> runs_;             // the runs of a query for a list
 };
 
 }  // namespace Game::Physics

@@ -1,6 +1,7 @@
 #include "agents/physics/physics_engine.h"
 
 #include <deque>
+#include <functional>
 #include <set>
 
 #include "support/world_test.h"
@@ -69,6 +70,30 @@ TEST_F(PhysicsTest, StepsOnlyByWholeStepsAndEasesIntoTheTargetVelocity) {
   EXPECT_THAT(sphere->Position() * 60.0f, IsNear(Vec3(0.5f, 0, 0)));
   EXPECT_EQ(owners[0].position, sphere->Position());
   EXPECT_EQ(heavy->Position().x, 0);
+}
+
+// An owner hears of its position between the steps of one call, and may make a body then. The table of that
+// call does not know the new body, but the new body already looks for partners in it.
+TEST_F(PhysicsTest, ABodyMadeBetweenTheStepsOfACallPushesAtOnce) {
+  struct Maker final : Tracked, IControlledObjectOwner {
+    bool ReceiveContactEvents() const override { return false; }
+    void OnContact(IObjectOwner*, ContactEvent) override {}
+    Vec3 GlobalPosition() const override { return {}; }
+    void SetGlobalPosition(Vec3) override {
+      if (!made) made = make();
+    }
+    std::function<std::shared_ptr<Sphere>()> make;
+    std::shared_ptr<Sphere> made;
+  };
+  Maker maker;
+  maker.make = [&] { return Add<Sphere>({0.5f, 0, 0}); };
+  const auto still = Add<Sphere>(Vec3(0));
+  still->BodyOwner = &maker;
+
+  physics.Simulate(3 / physics.TimeStepsPerSecond());
+  ASSERT_TRUE(maker.made);
+  EXPECT_GT(maker.made->Position().x, 0.5f);
+  EXPECT_LT(still->Position().x, 0);
 }
 
 TEST_F(PhysicsTest, BodiesComeToRestOnAFloor) {
