@@ -134,6 +134,7 @@ TEST_F(HamburgerTest, TheLoginScreenWaitsForItsProvidersAnswer) {
       Content::ScreenCanvas(root, Content::Theme::kPopupOrder).object().AddChild("Screen"));
   root.SetActive(true);
   driver.Step();
+  Look("login-closed");
 
   Press("Sign in");
   Press("Play as guest");

@@ -36,10 +36,12 @@ Widget<Text> AddNotice(Node view, std::string_view art, std::string text) {
 
 LoginScreen& BuildLoginScreen(SceneObject& root) {
   auto& screen = NodeOf(root).Fill().Add<LoginScreen>();
-  // Above the menu's tabs, which the screen would lie over.
-  screen.loginMenuBtn = IconTextButton(root, "Open", "Icons/Ui/Avatar", "Sign in", kBlue)
-                            .At(Anchor::kBottom, {0, kNavigationHeight + kMargin}, kButtonSize)
-                            .OnClick(screen, &LoginScreen::OnLoginMenuButtonPressed);
+  // In the corner above the menu's tabs, over the commander's stand, where it hides none of the menu's
+  // buttons.
+  screen.loginMenuBtn =
+      IconTextButton(root, "Open", "Icons/Ui/Avatar", "Sign in", kBlue)
+          .At(Anchor::kBottomLeft, {kMargin / 2, kNavigationHeight + kMargin}, {270, kTapSize})
+          .OnClick(screen, &LoginScreen::OnLoginMenuButtonPressed);
 
   const Node content = Group(root, "Content");
   screen.content = content;
