@@ -18,7 +18,7 @@ void PhysicsEngine::Adopt(const std::shared_ptr<PhysicsObject>& object) {
   store_.shapes[index] = BodyShapeToInternal(object->Shape());
   store_.collisionLayer[index] = InteractionLayers::DefaultLayer;
   object->engine_ = this;
-  object->index_ = index;
+  PhysicsObject::SetIndex(*object, index);
 }
 
 void PhysicsEngine::Delete(PhysicsObject& physicsObject) {
@@ -40,18 +40,25 @@ void PhysicsEngine::ResetDeletedObjects() {
     if (physicsObjects_[index]->HasContact()) continue;
 
     physicsObjects_[index] = nullptr;
-    SetSize(index, Vec4(0));
+    Internal_SetSize(index, Vec4(0));
     store_.Clear(index);
     deletedObjects_.erase(deletedObjects_.begin() + k);
     availableObjects_.push_back(index);
   }
 }
 
-void PhysicsEngine::SetSize(int index, Vec4 size) {
-  histogram_.Remove(std::max(0.0f, store_.sizes[index].w));
+void PhysicsEngine::Internal_SetSize(int index, Vec4 size) {
+  histogram_.Remove(std::max(0.0f, store_.sizes.at(index).w));
   histogram_.Add(std::max(0.0f, size.w));
   store_.sizes[index] = size;
   spatialHashTable_.UpdateObjectSizeRange(histogram_);
+}
+
+void PhysicsEngine::Internal_SetIsTrigger(int index, bool isTrigger) {
+  InternalShape& shape = store_.shapes.at(index);
+  const int solid = static_cast<int>(shape) & ~kTriggerBit;
+  if (shape != InternalShape::Deleted)
+    shape = static_cast<InternalShape>(isTrigger ? solid | kTriggerBit : solid);
 }
 
 void PhysicsEngine::Reset() {

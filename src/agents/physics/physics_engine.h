@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -49,6 +50,40 @@ class PhysicsEngine final : public Tracked {
   void SetTimeStepsPerSecond(float steps) { timeStepDuration_ = 1 / steps; }
   const SpatialHashTable& spatialHashTable() const { return spatialHashTable_; }
 
+  // The slots as the handles read and write them, by index. An index outside the store throws
+  // std::out_of_range.
+  Vec3 Internal_GetPosition(int index) const { return store_.currentPositions.at(index); }
+  void Internal_SetPosition(int index, Vec3 position) { store_.currentPositions.at(index) = position; }
+  Vec3 Internal_GetTargetVelocity(int index) const { return store_.targetVelocities.at(index); }
+  void Internal_SetTargetVelocity(int index, Vec3 velocity) { store_.targetVelocities.at(index) = velocity; }
+  Vec4 Internal_GetSize(int index) const { return store_.sizes.at(index); }
+  // Keeps the histogram of bounding radii, and with it the cell spacing, in step.
+  void Internal_SetSize(int index, Vec4 size);
+  bool Internal_GetIsTrigger(int index) const {
+    return static_cast<int>(store_.shapes.at(index)) & kTriggerBit;
+  }
+  // A deleted slot stays deleted.
+  void Internal_SetIsTrigger(int index, bool isTrigger);
+  InternalShape Internal_GetShape(int index) const { return store_.shapes.at(index); }
+  void Internal_SetShape(int index, InternalShape shape) { store_.shapes.at(index) = shape; }
+  // 0 for a stored value that is not positive.
+  float Internal_GetInverseMass(int index) const {
+    const float inverseMass = store_.inverseMasses.at(index);
+    return inverseMass > 0 ? inverseMass : 0;
+  }
+  // 0 or less makes the body immovable.
+  void Internal_SetMass(int index, float mass) { store_.inverseMasses.at(index) = mass > 0 ? 1 / mass : 0; }
+  float Internal_GetCompliance(int index) const { return store_.compliances.at(index); }
+  void Internal_SetCompliance(int index, float compliance) { store_.compliances.at(index) = compliance; }
+  float Internal_GetGravity(int index) const { return store_.gravity.at(index); }
+  void Internal_SetGravity(int index, float gravity) { store_.gravity.at(index) = gravity; }
+  int Internal_GetLayer(int index) const { return store_.collisionLayer.at(index); }
+  void Internal_SetLayer(int index, int layer) { store_.collisionLayer.at(index) = layer; }
+  // Empty for a layer index that no layer has.
+  std::string Internal_GetLayerName(int index) const {
+    return layers.FindLayerName(Internal_GetLayer(index)).value_or("");
+  }
+
   InteractionLayers layers;
   // A setting for hosts; the step does not go by it.
   float ContactThreashold = 0.01f;
@@ -63,7 +98,6 @@ class PhysicsEngine final : public Tracked {
     return index >= 0 && index < store_.size() ? physicsObjects_[index].get() : nullptr;
   }
   void Adopt(const std::shared_ptr<PhysicsObject>& object);
-  void SetSize(int index, Vec4 size);
   void ResetDeletedObjects();
 
   void Integrate();

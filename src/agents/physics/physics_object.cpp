@@ -19,36 +19,40 @@ PhysicsEngine& PhysicsObject::engine() const {
   return *engine_;
 }
 
-BodyStore& PhysicsObject::store() const { return engine().store_; }
+// The properties go through the engine's slot accessors, which the check above keeps to this body's slot.
+Vec3 PhysicsObject::Position() const { return engine().Internal_GetPosition(index_); }
+void PhysicsObject::SetPosition(Vec3 position) { engine().Internal_SetPosition(index_, position); }
+Vec3 PhysicsObject::TargetVelocity() const { return engine().Internal_GetTargetVelocity(index_); }
+void PhysicsObject::SetTargetVelocity(Vec3 velocity) {
+  engine().Internal_SetTargetVelocity(index_, velocity);
+}
+float PhysicsObject::Gravity() const { return engine().Internal_GetGravity(index_); }
+void PhysicsObject::SetGravity(float gravity) { engine().Internal_SetGravity(index_, gravity); }
+void PhysicsObject::SetMass(float mass) { engine().Internal_SetMass(index_, mass); }
+bool PhysicsObject::IsTrigger() const { return engine().Internal_GetIsTrigger(index_); }
+void PhysicsObject::SetIsTrigger(bool isTrigger) { engine().Internal_SetIsTrigger(index_, isTrigger); }
+std::string PhysicsObject::LayerName() const { return engine().Internal_GetLayerName(index_); }
+Vec4 PhysicsObject::size() const { return engine().Internal_GetSize(index_); }
+void PhysicsObject::SetSize(Vec4 size) { engine().Internal_SetSize(index_, size); }
 
 float PhysicsObject::Mass() const {
-  const float inverseMass = store().inverseMasses[index_];
+  const float inverseMass = engine().Internal_GetInverseMass(index_);
   return inverseMass > 0 ? 1 / inverseMass : 0;
 }
 
-float PhysicsObject::Stiffness() const { return kComplianceAtUnitStiffness / store().compliances[index_]; }
+float PhysicsObject::Stiffness() const {
+  return kComplianceAtUnitStiffness / engine().Internal_GetCompliance(index_);
+}
 
 void PhysicsObject::SetStiffness(float stiffness) {
-  store().compliances[index_] = kComplianceAtUnitStiffness / std::max(kLeastStiffness, stiffness);
-}
-
-void PhysicsObject::SetIsTrigger(bool isTrigger) {
-  InternalShape& shape = store().shapes[index_];
-  const int solid = static_cast<int>(shape) & ~kTriggerBit;
-  if (shape != InternalShape::Deleted)
-    shape = static_cast<InternalShape>(isTrigger ? solid | kTriggerBit : solid);
-}
-
-std::string PhysicsObject::LayerName() const {
-  const int layer = store().collisionLayer.at(index_);
-  return engine().layers.FindLayerName(layer).value_or("");
+  engine().Internal_SetCompliance(index_, kComplianceAtUnitStiffness / std::max(kLeastStiffness, stiffness));
 }
 
 void PhysicsObject::SetLayerName(std::string_view name) {
-  store().collisionLayer[index_] = engine().CreateLayer(name);
+  PhysicsEngine& physics = engine();
+  if (physics.Internal_GetLayerName(index_) != name)
+    physics.Internal_SetLayer(index_, physics.CreateLayer(name));
 }
-
-void PhysicsObject::SetSize(Vec4 size) { engine().SetSize(index_, size); }
 
 void PhysicsObject::OnContact(const PhysicsObject& other, ContactEvent contactEvent) {
   enterLeaveCount_ = std::max(enterLeaveCount_ + (contactEvent == ContactEvent::Entered ? 1 : -1), 0);

@@ -41,23 +41,26 @@ class PhysicsObject {
 
   virtual BodyShape Shape() const = 0;
   int Index() const { return index_; }
+  static int GetIndex(const PhysicsObject& physicsObject) { return physicsObject.index_; }
+  // The engine gives an object its slot; an object given any other stops working (see IsInStore).
+  static void SetIndex(PhysicsObject& physicsObject, int index) { physicsObject.index_ = index; }
   // Until its slot is recycled or the engine is reset.
   bool IsInStore() const;
 
-  Vec3 Position() const { return store().currentPositions[index_]; }
-  void SetPosition(Vec3 position) { store().currentPositions[index_] = position; }
+  Vec3 Position() const;
+  void SetPosition(Vec3 position);
   // What the body steers towards, in x and z only.
-  Vec3 TargetVelocity() const { return store().targetVelocities[index_]; }
-  void SetTargetVelocity(Vec3 velocity) { store().targetVelocities[index_] = velocity; }
-  float Gravity() const { return store().gravity[index_]; }
-  void SetGravity(float gravity) { store().gravity[index_] = gravity; }
+  Vec3 TargetVelocity() const;
+  void SetTargetVelocity(Vec3 velocity);
+  float Gravity() const;
+  void SetGravity(float gravity);
   // 0 is immovable.
   float Mass() const;
-  void SetMass(float mass) { store().inverseMasses[index_] = mass > 0 ? 1 / mass : 0; }
+  void SetMass(float mass);
   float Stiffness() const;
   void SetStiffness(float stiffness);
   // A trigger reports contacts, but neither pushes nor is pushed.
-  bool IsTrigger() const { return static_cast<int>(store().shapes[index_]) & kTriggerBit; }
+  bool IsTrigger() const;
   void SetIsTrigger(bool isTrigger);
   std::string LayerName() const;
   // Creates the layer when it is new.
@@ -69,14 +72,13 @@ class PhysicsObject {
   Ref<IObjectOwner> BodyOwner;
 
  protected:
-  Vec4 size() const { return store().sizes[index_]; }
+  Vec4 size() const;
   void SetSize(Vec4 size);
 
  private:
   friend class PhysicsEngine;
 
   PhysicsEngine& engine() const;
-  BodyStore& store() const;
   void OnContact(const PhysicsObject& other, ContactEvent contactEvent);
   void SetOwnerPosition(const Vec3& position);
 

@@ -83,7 +83,8 @@ void PhysicsEngine::PlaceSweep() {
 
 void PhysicsEngine::CopyIntoSweep() {
   // A body made since the table was built, by an owner that heard of a step, is in no bucket, and comes last.
-  for (auto i = std::ssize(placeInSweep_); i < store_.size(); ++i) placeInSweep_.push_back(static_cast<int>(i));
+  for (auto i = std::ssize(placeInSweep_); i < store_.size(); ++i)
+    placeInSweep_.push_back(static_cast<int>(i));
   sweep_.resize(placeInSweep_.size());
   for (int i = 0; i < store_.size(); ++i) {
     const auto layer = static_cast<unsigned>(store_.collisionLayer[i]);
