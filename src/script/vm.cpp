@@ -43,7 +43,7 @@ Value EvalCall(Symbol head, const List& form, IEnv& env) {
   const NestingLevel level(depth);
   if (depth > 2 * kMaxNesting) throw ScriptError("Evaluation is nested too deeply");
 
-  const Symbol word = head.Length() > 0 ? head.Segments().front() : head;
+  const Symbol word = head.Head();
   if (!Keyword::IsSpecialForm(word)) return EvalCall(head, form, env);
   if (word == Keyword::kWhen) return EvalWhen(form, env);
   if (word == Keyword::kDefer || word == Keyword::kWait) return Operands(form, 1)[0];
@@ -65,7 +65,7 @@ Value EvalCall(Symbol head, const List& form, IEnv& env) {
   return None();
 }
 
-const Symbol* HeadOf(const Value& expr) {
+inline const Symbol* HeadOf(const Value& expr) {
   const List* list = expr.If<List>();
   return list && !list->items().empty() ? list->items().front().If<Symbol>() : nullptr;
 }
@@ -94,7 +94,8 @@ Value EvalWhen(const List& list, IEnv& env) {
   const Symbol id = IntoSymbol(operands[0]);
   const Value &condition = operands[1], &all = operands[2], &first = operands[3], &main = operands[4];
 
-  HostObject* found = env.Lookup(kSelf).object();
+  const std::optional<Value> selfValue = env.TryLookup(kSelf);
+  HostObject* found = selfValue ? selfValue->object() : nullptr;
   IScriptAgent* self = found ? found->AsAgent() : nullptr;
   if (!self) return None();
 
