@@ -11,7 +11,7 @@
 namespace Game::Zamber {
 namespace {
 
-std::span<const Value> ArgumentsOf(const List& call) {
+inline std::span<const Value> ArgumentsOf(const List& call) {
   const std::span<const Value> items = call.items();
   return items.empty() ? items : items.subspan(1);
 }
