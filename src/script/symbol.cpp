@@ -41,6 +41,7 @@ Symbol Symbol::FromSegments(std::vector<std::string> segments) {
     record.dotted = Join(path, ".");
     record.hash = HashOf(path);
     for (const std::string& segment : path) record.segments.push_back(FromSegment(segment));
+    record.head = record.segments.front().record_;
   }
   return Symbol(record);
 }

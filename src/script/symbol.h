@@ -39,6 +39,8 @@ class Symbol {
 
   // Every segment as a symbol of its own, for walking a path without comparing text.
   const std::vector<Symbol>& Segments() const { return record_->segments; }
+  // The first segment as a symbol of its own, found in one step; the symbol of no segments is its own head.
+  Symbol Head() const { return record_->head ? Symbol(*record_->head) : *this; }
   // The first `length` segments, or all there are.
   Symbol Prefix(int length) const;
   bool StartsWith(Symbol prefix) const;
@@ -56,6 +58,8 @@ class Symbol {
   struct Record {
     std::vector<std::string> path;
     std::vector<Symbol> segments;
+    // The record of the first segment, which the evaluator asks for every form it meets.
+    const Record* head = nullptr;
     std::string dotted;
     std::size_t hash = 0;
   };

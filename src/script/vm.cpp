@@ -20,19 +20,17 @@ std::span<const Value> Operands(const List& form, std::size_t count) {
 }
 
 Value EvalCall(Symbol head, const List& form, IEnv& env) {
-  const Value callee = env.Lookup(head);
-  HostObject* object = callee.object();
+  // Kept where the lookup made it: moving it out would copy a value whose bytes have only just been written.
+  const std::optional<Value> callee = env.TryLookup(head);
+  HostObject* object = callee ? callee->object() : nullptr;
   IProc* proc = object ? object->AsProc() : nullptr;
   if (!proc) {
     Log::Warning("Procedure '{}' was not found", head.Get(0, ""));
     return form;
   }
 
-  // The arguments are evaluated where they stand, so the form is kept alive should one of them assign over
-  // the field that holds it.
-  const List kept = form;  // NOLINT(performance-unnecessary-copy-initialization): a share, kept on purpose
   ProcArgs args;
-  args.SetAndEvalArgs(*proc, kept, env);
+  args.SetAndEvalArgs(*proc, form, env);
   args.ErrorContext = head;
   return proc->Invoke(args);
 }
@@ -45,39 +43,50 @@ Value EvalCall(Symbol head, const List& form, IEnv& env) {
   const NestingLevel level(depth);
   if (depth > 2 * kMaxNesting) throw ScriptError("Evaluation is nested too deeply");
 
-  const Symbol word = head.Length() > 0 ? head.Segments().front() : head;
+  const Symbol word = head.Head();
   if (!Keyword::IsSpecialForm(word)) return EvalCall(head, form, env);
-  // The operands are evaluated where they stand, so the form is kept alive should one of them assign over the
-  // field that holds it.
-  const List kept = form;  // NOLINT(performance-unnecessary-copy-initialization): a share, kept on purpose
-  if (word == Keyword::kWhen) return EvalWhen(kept, env);
-  if (word == Keyword::kDefer || word == Keyword::kWait) return Operands(kept, 1)[0];
+  if (word == Keyword::kWhen) return EvalWhen(form, env);
+  if (word == Keyword::kDefer || word == Keyword::kWait) return Operands(form, 1)[0];
   if (word == Keyword::kRoutine) {
-    const auto steps = Operands(kept, 0);
+    const auto steps = Operands(form, 0);
     if (steps.empty()) return None();
-    for (const Value& step : steps.first(steps.size() - 1)) Eval(step, env);
-    return Eval(steps.back(), env);
+    for (const Value& step : steps.first(steps.size() - 1)) EvalItem(step, env);
+    return EvalItem(steps.back(), env);
   }
   if (word == Keyword::kIf) {
-    const auto operands = Operands(kept, 3);
-    return Eval(TruthValue(Eval(operands[0], env)) ? operands[1] : operands[2], env);
+    const auto operands = Operands(form, 3);
+    return EvalItem(TruthValue(EvalItem(operands[0], env)) ? operands[1] : operands[2], env);
   }
   // What is left is assign or clone.
-  const auto operands = Operands(kept, 2);
+  const auto operands = Operands(form, 2);
   const Symbol path = IntoSymbol(operands[0]);
-  Value value = Eval(operands[1], env);
+  Value value = EvalItem(operands[1], env);
   word == Keyword::kAssign ? env.Assign(path, std::move(value)) : env.Clone(path, value);
   return None();
+}
+
+inline const Symbol* HeadOf(const Value& expr) {
+  const List* list = expr.If<List>();
+  return list && !list->items().empty() ? list->items().front().If<Symbol>() : nullptr;
 }
 
 }  // namespace
 
 Value Eval(const Value& expr, IEnv& env) {
   if (const Symbol* path = expr.If<Symbol>()) return env.Lookup(*path);
-  if (const List* list = expr.If<List>(); list && !list->items().empty()) {
-    if (const Symbol* head = list->items().front().If<Symbol>()) return EvalForm(*head, *list, env);
+  if (const Symbol* head = HeadOf(expr)) {
+    // The form may be evaluated from the very field that one of its steps assigns over, so it is kept alive
+    // here, and with it every form inside it.
+    const List kept = *expr.If<List>();
+    return EvalForm(*head, kept, env);
   }
   return expr;
+}
+
+Value EvalItem(const Value& item, IEnv& env) {
+  if (const Symbol* path = item.If<Symbol>()) return env.Lookup(*path);
+  if (const Symbol* head = HeadOf(item)) return EvalForm(*head, *item.If<List>(), env);
+  return item;
 }
 
 Value EvalWhen(const List& list, IEnv& env) {
@@ -85,21 +94,22 @@ Value EvalWhen(const List& list, IEnv& env) {
   const Symbol id = IntoSymbol(operands[0]);
   const Value &condition = operands[1], &all = operands[2], &first = operands[3], &main = operands[4];
 
-  HostObject* found = env.Lookup(kSelf).object();
+  const std::optional<Value> selfValue = env.TryLookup(kSelf);
+  HostObject* found = selfValue ? selfValue->object() : nullptr;
   IScriptAgent* self = found ? found->AsAgent() : nullptr;
   if (!self) return None();
 
   // Despite their names, `all Other` runs once and `first Other` for every agent; scripts rely on it.
   bool anyPassed = false;
   for (const Ref<IScriptAgent>& other : self->GetOthers(id)) {
-    if (!env.TrySetOther(other) || !TruthValue(Eval(condition, env))) continue;
-    if (!std::exchange(anyPassed, true)) Eval(all, env);
-    Eval(first, env);
+    if (!env.TrySetOther(other) || !TruthValue(EvalItem(condition, env))) continue;
+    if (!std::exchange(anyPassed, true)) EvalItem(all, env);
+    EvalItem(first, env);
   }
 
   if (!anyPassed && !self->CheckStatusCondition(id)) return None();
   env.TrySetOther(self);
-  return TruthValue(Eval(condition, env)) ? Eval(main, env) : None();
+  return TruthValue(EvalItem(condition, env)) ? EvalItem(main, env) : None();
 }
 
 bool TruthValue(const Value& value) {

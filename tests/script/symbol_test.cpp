@@ -25,6 +25,10 @@ TEST(Symbol, AnswersForItsSegments) {
   EXPECT_EQ(path.Get(3, "none"), "none");
   EXPECT_FALSE(path.Matches(-1, "a"));
   EXPECT_THROW(Symbol().Last(), std::out_of_range);
+  EXPECT_EQ(path.Head(), Symbol("a"));
+  EXPECT_EQ(Symbol("a").Head(), Symbol("a"));
+  EXPECT_EQ(Symbol::FromSegment("a.b").Head(), Symbol::FromSegment("a.b"));
+  EXPECT_EQ(Symbol().Head(), Symbol());
 }
 
 TEST(SymbolTree, KeepsTheFirstValueAndNeverBacksUp) {

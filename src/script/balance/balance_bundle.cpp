@@ -36,14 +36,16 @@ void BalanceBundle::ApplyModifiers(const BalanceTableSpec& spec, const ModifierB
 }
 
 std::optional<Zamber::Value> BalanceBundle::ReadField(Zamber::FieldPath path) const {
-  const BalanceValue* value = values_.Find(path.front());
-  if (!value) return std::nullopt;
-
-  return std::visit(
-      []<class T>(const T& held) -> Zamber::Value {
-        return static_cast<std::conditional_t<std::is_same_v<T, double>, float, T>>(held);
-      },
-      *value);
+  // Made where the caller wants it: a value built aside and copied over is read before its bytes land.
+  std::optional<Zamber::Value> field;
+  if (const BalanceValue* value = values_.Find(path.front())) {
+    std::visit(
+        [&]<class T>(const T& held) {
+          field.emplace(static_cast<std::conditional_t<std::is_same_v<T, double>, float, T>>(held));
+        },
+        *value);
+  }
+  return field;
 }
 
 const BalanceValue* MissingBalanceSource::TryGetValue(std::string_view key) const {

@@ -44,7 +44,12 @@ class ObjectEnv final : public IEnv {
   bool TrySetOther(IScriptAgent* other) override;
 
  private:
+  std::optional<Value> TryReadAgentField(Symbol path) const;
+  std::optional<Value> TryLookupDefinition(Symbol path) const;
+  // None for a path that begins with none of the agent's own fields; the path has at least one segment.
   std::optional<Value> ReadAgentField(FieldPath path) const;
+  // The object's field at that path below it, or the object itself for an empty path.
+  static std::optional<Value> ReadObject(LiveObject* object, FieldPath rest);
 
   EnvTree* parent_;
   Ref<IScriptAgent> self_;

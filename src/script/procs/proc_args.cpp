@@ -11,7 +11,7 @@
 namespace Game::Zamber {
 namespace {
 
-std::span<const Value> ArgumentsOf(const List& call) {
+inline std::span<const Value> ArgumentsOf(const List& call) {
   const std::span<const Value> items = call.items();
   return items.empty() ? items : items.subspan(1);
 }
@@ -30,15 +30,30 @@ ProcArgs::ProcArgs(std::initializer_list<Pair> pairs) {
   std::ranges::copy(pairs, Slots().begin());
 }
 
-void ProcArgs::Clear() {
-  for (Pair& pair : Slots()) pair = {};
-  spilled_.clear();
-  count_ = 0;
+ProcArgs::ProcArgs(const ProcArgs& other) : ErrorContext(other.ErrorContext) { CopySlots(other); }
+
+ProcArgs& ProcArgs::operator=(const ProcArgs& other) {
+  if (this == &other) return *this;
+  Clear();
+  CopySlots(other);
+  ErrorContext = other.ErrorContext;
+  return *this;
+}
+
+void ProcArgs::CopySlots(const ProcArgs& other) {
+  if (other.count_ > kInlineSlots) {
+    spilled_ = other.spilled_;
+    count_ = other.count_;
+    return;
+  }
+  for (; count_ < other.count_; ++count_) ::new (&inline_.pairs[count_]) Pair(other.inline_.pairs[count_]);
 }
 
 void ProcArgs::Spill(std::size_t count) {
   if (count_ <= kInlineSlots) {
-    for (Pair& pair : Slots()) spilled_.push_back(std::exchange(pair, {}));
+    spilled_.reserve(count);
+    for (Pair& pair : Slots()) spilled_.push_back(std::move(pair));
+    std::destroy_n(inline_.pairs, count_);
   }
   spilled_.resize(count);
   count_ = count;
@@ -102,7 +117,7 @@ void ProcArgs::SetArgs(std::span<const Symbol> parameters, const List& call) {
 }
 
 void ProcArgs::EvalArgs(IEnv& env) {
-  for (Pair& pair : Slots()) pair.value = VM::Eval(pair.value, env);
+  for (Pair& pair : Slots()) pair.value = VM::EvalItem(pair.value, env);
 }
 
 void ProcArgs::SetAndEvalArgs(const IProc& proc, const List& call, IEnv& env) {
@@ -115,14 +130,30 @@ void ProcArgs::SetAndEvalArgs(const IProc& proc, const List& call, IEnv& env) {
     return;
   }
 
-  // Item k goes to slot k, and evaluated there: in the order that EvalArgs would take, without the copy.
+  // Item k goes to slot k, and is evaluated there: in the order that EvalArgs would take, without the copy.
   const std::size_t bound = parameters ? std::min(parameters->size(), arguments.size()) : arguments.size();
-  Reset(parameters ? std::max(parameters->size(), arguments.size()) : arguments.size());
-  const std::span<Pair> slots = Slots();
-  for (std::size_t k = 0; k < bound; ++k) {
-    if (parameters) slots[k].name = (*parameters)[k];
-    slots[k].value = NeedsEvaluation(arguments[k]) ? VM::Eval(arguments[k], env) : arguments[k];
+  const std::size_t count = parameters ? std::max(parameters->size(), arguments.size()) : arguments.size();
+  if (count > kInlineSlots) {
+    Reset(count);
+    const std::span<Pair> slots = Slots();
+    for (std::size_t k = 0; k < bound; ++k) {
+      if (parameters) slots[k].name = (*parameters)[k];
+      slots[k].value = NeedsEvaluation(arguments[k]) ? VM::EvalItem(arguments[k], env) : arguments[k];
+    }
+    return;
   }
+
+  // Each inline slot is made with its value, which the evaluator returns straight into it. The count grows
+  // only once a slot is made, so that an argument that throws leaves nothing half built. The name is set
+  // afterwards, in place: an optional made aside and copied in is read back before its bytes have landed.
+  Clear();
+  for (; count_ < bound; ++count_) {
+    const Value& argument = arguments[count_];
+    Pair* pair = ::new (&inline_.pairs[count_])
+        Pair{std::nullopt, NeedsEvaluation(argument) ? VM::EvalItem(argument, env) : argument};
+    if (parameters) pair->name = (*parameters)[count_];
+  }
+  Grow(count);
 }
 
 const Value& ProcArgs::Find(std::string_view paramName) const {

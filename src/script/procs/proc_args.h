@@ -2,7 +2,7 @@
 // position.
 #pragma once
 
-#include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,12 +22,13 @@ class ProcArgs {
     Value value;
   };
 
-  ProcArgs() = default;
+  ProcArgs() {}
   // For a host that passes arguments of its own, such as a spawn's inputs.
   ProcArgs(std::initializer_list<Pair> pairs);
   // Copies only: a moved-from value still names what its box held, and a slot must not.
-  ProcArgs(const ProcArgs&) = default;
-  ProcArgs& operator=(const ProcArgs&) = default;
+  ProcArgs(const ProcArgs& other);
+  ProcArgs& operator=(const ProcArgs& other);
+  ~ProcArgs() { Clear(); }
 
   // Each binds the items that follow the head of the call.
   void SetArgs(const IProc& proc, const List& call);
@@ -38,11 +39,12 @@ class ProcArgs {
   void SetArgs(std::span<const Symbol> parameters, const List& call);
 
   void EvalArgs(IEnv& env);
-  // SetArgs and then EvalArgs, in one pass where no argument is named.
+  // SetArgs and then EvalArgs, in one pass where no argument is named. The call must outlive the evaluation
+  // of its arguments, as an item for VM::EvalItem must.
   void SetAndEvalArgs(const IProc& proc, const List& call, IEnv& env);
 
   std::span<const Pair> Pairs() const {
-    return count_ > kInlineSlots ? std::span<const Pair>(spilled_) : std::span(inline_).first(count_);
+    return count_ > kInlineSlots ? std::span<const Pair>(spilled_) : std::span(inline_.pairs, count_);
   }
   int Count() const { return static_cast<int>(count_); }
   // Null where there is no such slot.
@@ -99,11 +101,11 @@ class ProcArgs {
   }
 
   std::span<Pair> Slots() {
-    return count_ > kInlineSlots ? std::span<Pair>(spilled_) : std::span(inline_).first(count_);
+    return count_ > kInlineSlots ? std::span<Pair>(spilled_) : std::span(inline_.pairs, count_);
   }
   // `count` empty slots.
   void Reset(std::size_t count) {
-    if (count_ > 0) Clear();
+    Clear();
     Grow(count);
   }
   // Empty slots up to `count`, after those there are.
@@ -112,15 +114,32 @@ class ProcArgs {
     if (count > kInlineSlots) {
       Spill(count);
     } else {
-      count_ = count;
+      for (; count_ < count; ++count_) ::new (&inline_.pairs[count_]) Pair();
     }
   }
-  void Clear();
+  void Clear() {
+    // Spilled slots leave none inline, and inline ones leave none spilled.
+    if (count_ <= kInlineSlots) {
+      std::destroy_n(inline_.pairs, count_);
+    } else {
+      spilled_.clear();
+    }
+    count_ = 0;
+  }
   void Spill(std::size_t count);
+  void CopySlots(const ProcArgs& other);
 
-  // The slots are the first `count_` of `inline_`, or all of `spilled_` when there are more than fit there.
-  // Inline slots past the count are always empty.
-  std::array<Pair, kInlineSlots> inline_;
+  // Inline slots are made only as they are needed: clearing a few hundred bytes for every call cost more than
+  // binding its arguments.
+  union InlineSlots {
+    InlineSlots() {}
+    ~InlineSlots() {}
+    Pair pairs[kInlineSlots];
+  };
+
+  // The slots are the first `count_` of `inline_`, which exist only up to the count, or all of `spilled_`
+  // when there are more than fit inline.
+  InlineSlots inline_;
   std::vector<Pair> spilled_;
   std::size_t count_ = 0;
 };

@@ -79,5 +79,40 @@ TEST_F(ProcArgsTest, ReportsAnArgumentThatHasNoDefault) {
                                         "  <b>Location</b> 'a.b'"));
 }
 
+// Slots are made one by one as arguments are evaluated, inline for a few and in a list beyond that.
+TEST_F(ProcArgsTest, EvaluatesIntoSlotsThatCopyAndSurviveAFailedArgument) {
+  Eval("assign(x, \"text\")");
+  const Declared two({"a", "b"}), five({"a", "b", "c", "d", "e"});
+  const auto evaluate = [&](const IProc& proc, std::string_view call) {
+    ProcArgs args;
+    args.SetAndEvalArgs(proc, *ParseValue(call).If<List>(), root.Tree());
+    return args;
+  };
+  const auto slotsOf = [](const ProcArgs& args) {
+    std::vector<std::string> slots;
+    for (const auto& [name, value] : args.Pairs())
+      slots.push_back((name ? name->First() + "=" : "") + Show(value));
+    return Join(slots, " ");
+  };
+
+  const ProcArgs few = evaluate(two, "f(1 + 1)");
+  const ProcArgs many = evaluate(five, "f(x, 2 * 3, 3, 4, x, 6)");
+  EXPECT_EQ(slotsOf(few), "a=2 null");
+  EXPECT_EQ(slotsOf(many), "a=text b=6 c=3 d=4 e=text null");
+  EXPECT_EQ(slotsOf(evaluate(Positional(), "f(x, 1 + 1, 3)")), "text 2 3");
+
+  ProcArgs copy = many;
+  EXPECT_EQ(slotsOf(copy), slotsOf(many));
+  copy = few;
+  EXPECT_EQ(slotsOf(copy), "a=2 null");
+  copy = ProcArgs(many);
+  copy = *&copy;
+  EXPECT_EQ(slotsOf(copy), slotsOf(many));
+
+  // The slots made before the failure are undone, which the sanitizers check.
+  EXPECT_THROW(evaluate(two, R"(f(x, <("x", 1)))"), ScriptError);
+  EXPECT_THROW(evaluate(five, R"(f(x, x, <("x", 1)))"), ScriptError);
+}
+
 }  // namespace
 }  // namespace Game::Zamber
