@@ -23,6 +23,11 @@ class VFXPoolObject final : public Component {
   void OnFrame() override;
   void OnParticlesStopped() override { ReturnToPool(); }
   void OnDestroy() override;
+
+ private:
+  friend VFXPool;
+
+  ListPlace outPlace_;  // in the pool's activeObjects
 };
 
 class VFXPool final : public Tracked {
@@ -39,13 +44,15 @@ class VFXPool final : public Tracked {
   void ReturnToPool(SceneObject* obj);
   // Destroys every instance, free or not.
   void ClearPool();
-  void OnVFXPoolObjectWasDestroyed(const VFXPoolObject& obj);
+  void OnVFXPoolObjectWasDestroyed(VFXPoolObject& obj);
 
   bool IsPoolEmpty(const Asset<ObjectTemplate>& prefab) const;
 
   Ref<SceneObject> pool;  // the inactive holder of the free instances
   std::unordered_map<Asset<ObjectTemplate>, std::deque<Ref<VFXPoolObject>>> poolObjects;
-  std::vector<Ref<VFXPoolObject>> activeObjects;
+  // The instances that are out, in the order they were handed out. A fight has thousands out at once, so
+  // one comes back without a search.
+  ActiveList<VFXPoolObject> activeObjects;
 
  private:
   void Initialize();
