@@ -3,13 +3,14 @@
 void VFXPoolObject::ReturnToPool(float delay) {
   if (delay > 0) {
     returnDelay = delay;
+    SetEnabled(true);
   } else if (pool) {
     pool->ReturnToPool(this);
   }
 }
 
 void VFXPoolObject::OnFrame() {
-  if (returnDelay <= 0) return;
+  if (returnDelay <= 0) return SetEnabled(false);
   returnDelay -= Time::Delta();
   if (returnDelay <= 0) ReturnToPool();
 }

@@ -10,6 +10,7 @@
 class VFXPool;
 
 // What every pooled instance carries. It returns by itself when its delay runs out or its particles stop.
+// Without a timer it gets no frame calls, since thousands may be out at once on the enemies they mark.
 class VFXPoolObject final : public Component {
  public:
   // Replaces any time left; 0 or less returns the instance now.
@@ -17,7 +18,7 @@ class VFXPoolObject final : public Component {
 
   Ref<VFXPool> pool;
   Asset<ObjectTemplate> prefab;
-  float returnDelay = -1;  // the game seconds left; 0 or less is no timer
+  float returnDelay = -1;  // the game seconds left; 0 or less is no timer. Set by ReturnToPool.
 
  protected:
   void OnFrame() override;
