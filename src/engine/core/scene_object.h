@@ -30,8 +30,7 @@ struct PoseOffset {
   Vec3 scale{1};
 };
 
-// Aligned to a cache line, so that the fields a frame reads always share the same few lines.
-class alignas(64) SceneObject final : public Tracked {
+class SceneObject final : public Tracked {
  public:
   // A new, active root object of the active scene.
   static SceneObject& Create(std::string name);
@@ -278,9 +277,8 @@ class alignas(64) SceneObject final : public Tracked {
   void RefreshActivation();
   void UpdateActiveFlags(std::vector<SceneObject*>& changed);
 
-  // A frame reads these of thousands of objects, so they lie in the order of its walks and fill whole cache
-  // lines: after the layer, the flags, the marks and the family; the search and the own pose; the matrix;
-  // the offset.
+  // A frame reads these of thousands of objects, so they lie together after the layer, in the order of its
+  // walks: the flags, the marks and the family; the search and the own pose; the matrix; the offset.
   mutable bool moved_ = true;
   bool activeSelf_ = true;
   bool activeInScene_ = false;
