@@ -36,7 +36,7 @@ void ProjectileGraphicController::SpawnMuzzleFlash() {
   VFXPoolObject& flash = VFXPool::instance().GetObject(muzzleFlashPrefab);
   flash.object().SetPosition(projectile_->position());
   flash.object().LookAlong(projectile_->direction);
-  flash.returnDelay = kMuzzleFlashSeconds;
+  flash.ReturnToPool(kMuzzleFlashSeconds);
 }
 
 void ProjectileGraphicController::DoCameraShake() {

@@ -3,13 +3,14 @@
 void VFXPoolObject::ReturnToPool(float delay) {
   if (delay > 0) {
     returnDelay = delay;
+    SetEnabled(true);
   } else if (pool) {
     pool->ReturnToPool(this);
   }
 }
 
 void VFXPoolObject::OnFrame() {
-  if (returnDelay <= 0) return;
+  if (returnDelay <= 0) return SetEnabled(false);
   returnDelay -= Time::Delta();
   if (returnDelay <= 0) ReturnToPool();
 }
@@ -29,7 +30,8 @@ VFXPoolObject& VFXPool::GetObject(const Asset<ObjectTemplate>& prefab) {
 
 void VFXPool::ReturnToPool(VFXPoolObject* obj) {
   // Only an instance that is out comes back, so a timer and a particle stop cannot both list it as free.
-  if (!obj || !pool || std::erase(activeObjects, obj) == 0) return;
+  if (!obj || !pool || !obj->outPlace_.listed()) return;
+  activeObjects.Remove(obj->outPlace_);
 
   const auto list = poolObjects.find(obj->prefab);
   if (list == poolObjects.end()) return;
@@ -47,16 +49,19 @@ void VFXPool::ReturnToPool(SceneObject* obj) {
 }
 
 void VFXPool::ClearPool() {
-  for (const auto out = activeObjects; VFXPoolObject * obj : out | std::views::reverse) ReturnToPool(obj);
-  activeObjects.clear();
+  std::vector<Ref<VFXPoolObject>> out;
+  activeObjects.ForEach([&](VFXPoolObject& obj) { out.emplace_back(obj); });
+  for (VFXPoolObject* obj : out | std::views::reverse) ReturnToPool(obj);
+  // Without the holder none of them came back, and they are forgotten all the same.
+  for (VFXPoolObject* obj : out) {
+    if (obj) activeObjects.Remove(obj->outPlace_);
+  }
   poolObjects.clear();
   if (!pool) return;
   for (SceneObject* child : pool->children()) child->Destroy();
 }
 
-void VFXPool::OnVFXPoolObjectWasDestroyed(const VFXPoolObject& obj) {
-  std::erase_if(activeObjects, [&](const VFXPoolObject* active) { return !active || active == &obj; });
-}
+void VFXPool::OnVFXPoolObjectWasDestroyed(VFXPoolObject& obj) { activeObjects.Remove(obj.outPlace_); }
 
 bool VFXPool::IsPoolEmpty(const Asset<ObjectTemplate>& prefab) const {
   const auto list = poolObjects.find(prefab);
@@ -85,7 +90,7 @@ VFXPoolObject& VFXPool::GetFromPool(const Asset<ObjectTemplate>& prefab) {
   // An instance may have been returned while the object that it hung on was already being destroyed.
   if (!obj) obj = &CreateEntry(prefab);
 
-  activeObjects.push_back(obj);
+  activeObjects.Add(*obj, obj->outPlace_);
   obj->object().SetParent(nullptr);
   return *obj;
 }

@@ -10,6 +10,7 @@
 class VFXPool;
 
 // What every pooled instance carries. It returns by itself when its delay runs out or its particles stop.
+// Without a timer it gets no frame calls, since thousands may be out at once on the enemies they mark.
 class VFXPoolObject final : public Component {
  public:
   // Replaces any time left; 0 or less returns the instance now.
@@ -17,12 +18,17 @@ class VFXPoolObject final : public Component {
 
   Ref<VFXPool> pool;
   Asset<ObjectTemplate> prefab;
-  float returnDelay = -1;  // the game seconds left; 0 or less is no timer
+  float returnDelay = -1;  // the game seconds left; 0 or less is no timer. Set by ReturnToPool.
 
  protected:
   void OnFrame() override;
   void OnParticlesStopped() override { ReturnToPool(); }
   void OnDestroy() override;
+
+ private:
+  friend VFXPool;
+
+  ListPlace outPlace_;  // in the pool's activeObjects
 };
 
 class VFXPool final : public Tracked {
@@ -39,13 +45,15 @@ class VFXPool final : public Tracked {
   void ReturnToPool(SceneObject* obj);
   // Destroys every instance, free or not.
   void ClearPool();
-  void OnVFXPoolObjectWasDestroyed(const VFXPoolObject& obj);
+  void OnVFXPoolObjectWasDestroyed(VFXPoolObject& obj);
 
   bool IsPoolEmpty(const Asset<ObjectTemplate>& prefab) const;
 
   Ref<SceneObject> pool;  // the inactive holder of the free instances
   std::unordered_map<Asset<ObjectTemplate>, std::deque<Ref<VFXPoolObject>>> poolObjects;
-  std::vector<Ref<VFXPoolObject>> activeObjects;
+  // The instances that are out, in the order they were handed out. A fight has thousands out at once, so
+  // one comes back without a search.
+  ActiveList<VFXPoolObject> activeObjects;
 
  private:
   void Initialize();

@@ -73,10 +73,10 @@ class Animator final : public Component {
   void Sample();
   void RaiseMarkers(float from, float to);
 
+  // What every advance reads comes first, so that a frame of thousands of animators reads fewer cache lines.
   Asset<AnimatorGraph> graph_;
   std::vector<float> parameters_;
   std::vector<Target> targets_;
-  std::map<std::string, Event<>, std::less<>> events_;
   ListPlace place_;
   int state_ = 0;
   int entries_ = 0;  // counts every change of state, so that a marker's handler can cut its own clip short
@@ -86,6 +86,7 @@ class Animator final : public Component {
   bool justEntered_ = true;
   bool playedThrough_ = false;
   bool settled_ = false;  // the pose of a finished clip has been shown, and needs no more sampling
+  std::map<std::string, Event<>, std::less<>> events_;
 };
 
 }  // namespace Engine

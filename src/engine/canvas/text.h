@@ -58,13 +58,14 @@ class Text final : public Graphic {
   // The box of the fitted layout, in the object's own space.
   Rect Block() const;
 
+  // What drawing reads comes first, so that a frame of many texts reads fewer cache lines of each.
   mutable std::string parsedText_;
   mutable RichText parsed_;
   mutable Memo fitted_;
-  mutable Memo preferred_;
   // When and at what scale it was last drawn, which tells whether its scale is being animated.
   mutable std::int64_t paintedFrame_ = -2;
   mutable float paintedScale_ = 0;
+  mutable Memo preferred_;
 };
 
 }  // namespace Engine

@@ -51,9 +51,10 @@ SceneObject& SceneObject::Create(std::string name) { return Scenes::Active().Add
 SceneObject& SceneObject::AddChild(std::string name) { return Make(std::move(name), this, nullptr, false); }
 
 void SceneObject::Attach(std::unique_ptr<Component> component, const void* type, std::uint8_t wantedCalls) {
-  componentTypes_.reserve(components_.size() + 1);
+  typed_.reserve(components_.size() + 1);
   Component& added = *components_.emplace_back(std::move(component));
-  componentTypes_.push_back(type);
+  typed_.push_back({type, &added});
+  typeMarks_ |= MarkOf(type);
   added.object_ = this;
   added.type_ = type;
   added.wantedCalls_ = wantedCalls;

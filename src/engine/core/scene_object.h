@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,10 +107,10 @@ class SceneObject final : public Tracked {
   template <class T>
   T* Get() const {
     if constexpr (std::derived_from<T, Component> && std::is_final_v<T>) {
-      // Only the tags are read, so a miss touches none of the components.
-      const auto found = std::ranges::find(componentTypes_, TypeTag<T>());
-      if (found == componentTypes_.end()) return nullptr;
-      return static_cast<T*>(components_[static_cast<std::size_t>(found - componentTypes_.begin())].get());
+      // Most misses end at the marks, and nothing but the small array is read before the component itself.
+      if (!(typeMarks_ & MarkOf(TypeTag<T>()))) return nullptr;
+      const auto found = std::ranges::find(typed_, TypeTag<T>(), &Typed::type);
+      return found == typed_.end() ? nullptr : static_cast<T*>(found->component);
     } else {
       for (const auto& component : components_) {
         if (T* match = As<T>(*component)) return match;
@@ -230,6 +231,17 @@ class SceneObject final : public Tracked {
 
   explicit SceneObject(std::string name);
 
+  // A component's type beside it.
+  struct Typed {
+    const void* type;
+    Component* component;
+  };
+
+  // One of 32 bits for a type, from its address.
+  static std::uint32_t MarkOf(const void* type) {
+    return 1u << (reinterpret_cast<std::uintptr_t>(type) * 0x9e3779b97f4a7c15u >> 59);
+  }
+
   template <class T>
   static T* As(Component& component) {
     if constexpr (std::derived_from<T, Component>) {
@@ -265,22 +277,26 @@ class SceneObject final : public Tracked {
   void RefreshActivation();
   void UpdateActiveFlags(std::vector<SceneObject*>& changed);
 
-  Vec3 localPosition_;
-  Quat localRotation_;
-  Vec3 localScale_{1};
+  // A frame reads these of thousands of objects, so they lie together after the layer, in the order of its
+  // walks: the flags, the marks and the family; the search and the own pose; the matrix; the offset.
   mutable bool moved_ = true;
   bool activeSelf_ = true;
   bool activeInScene_ = false;
   bool held_ = false;
   bool destroyed_ = false;
+  // The marks of the types of the components.
+  std::uint32_t typeMarks_ = 0;
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
-  PoseOffset offset_;
+  // The components in the same order as components_, with their types.
+  std::vector<Typed> typed_;
+  Vec3 localPosition_;
+  Quat localRotation_;
+  Vec3 localScale_{1};
   mutable Mat4 worldMatrix_;
+  PoseOffset offset_;
   Scene* scene_ = nullptr;  // of a root only
   std::vector<std::unique_ptr<Component>> components_;
-  // The type of each component, in the same order, kept apart so that a search walks one small array.
-  std::vector<const void*> componentTypes_;
 };
 
 }  // namespace Engine

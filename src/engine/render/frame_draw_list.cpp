@@ -80,16 +80,28 @@ class FrameFiller {
 
     view.effects.clear();
     EffectQuads quads(viewpoint, subject, view.effects);
-    // Light goes on last, so that fire shows through its own smoke.
-    for (const bool additive : {false, true}) {
-      system_.trails.ForEach([&](const TrailRenderer& trail) {
-        if ((trail.blend == Blend::Additive) == additive && sees(trail)) quads.Add(trail);
-      });
-      system_.particleSystems.ForEach([&](const ParticleSystem& system) {
-        if (system.particleCount() == 0 || !system.effect) return;
-        if ((system.effect->blend == Blend::Additive) == additive && sees(system)) quads.Add(system);
-      });
-    }
+    // Light goes on last, so that fire shows through its own smoke. One walk of each list puts the light
+    // aside, since a long list costs more to read again than the few it lights.
+    litTrails_.clear();
+    litSystems_.clear();
+    system_.trails.ForEach([&](const TrailRenderer& trail) {
+      if (!sees(trail)) return;
+      if (trail.blend == Blend::Additive) {
+        litTrails_.push_back(&trail);
+      } else {
+        quads.Add(trail);
+      }
+    });
+    system_.particleSystems.ForEach([&](const ParticleSystem& system) {
+      if (system.particleCount() == 0 || !system.effect || !sees(system)) return;
+      if (system.effect->blend == Blend::Additive) {
+        litSystems_.push_back(&system);
+      } else {
+        quads.Add(system);
+      }
+    });
+    for (const TrailRenderer* trail : litTrails_) quads.Add(*trail);
+    for (const ParticleSystem* system : litSystems_) quads.Add(*system);
   }
 
   void AddLooseMeshes() {
@@ -102,6 +114,9 @@ class FrameFiller {
 
   RenderSystem& system_ = WorldState<RenderSystem>();
   MeshBatcher batcher_;
+  // The additive effects of the view being filled, kept for their memory.
+  std::vector<const TrailRenderer*> litTrails_;
+  std::vector<const ParticleSystem*> litSystems_;
   std::uint64_t fills_ = 0;
 };
 

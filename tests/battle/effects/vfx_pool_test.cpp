@@ -39,6 +39,16 @@ TEST_F(VFXPoolTest, LaterDelayReplacesTheEarlier) {
   EXPECT_FALSE(pool().IsPoolEmpty(prefab));
 }
 
+TEST_F(VFXPoolTest, ATimerGivenAfterFramesWithoutOneStillRunsOut) {
+  VFXPoolObject& effect = Get();
+  RunSeconds(1);
+  effect.ReturnToPool(0.5f);
+  RunSeconds(0.45f);
+  EXPECT_TRUE(pool().IsPoolEmpty(prefab));
+  RunSeconds(0.1f);
+  EXPECT_FALSE(pool().IsPoolEmpty(prefab));
+}
+
 TEST_F(VFXPoolTest, ReturnsWhenItsParticlesStop) {
   int stops = 0;
   prefab = MakeTemplate("Spark", [&](SceneObject& root) {
