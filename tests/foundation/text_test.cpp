@@ -50,6 +50,11 @@ TEST(Rounding, TakesHalvesToEvenAndSaturates) {
   EXPECT_EQ(TruncateToInt(-2.9f), -2);
   EXPECT_EQ(TruncateToInt(1e30f), INT_MAX);
   EXPECT_EQ(FloorToInt(-INFINITY), INT_MIN);
+  // A float floors as its double does, by the short way or the long one.
+  for (const float value : {-2.5f, -2.0f, -0.0f, 0.25f, 2.5f, -1e-30f, 16777217.0f, 2147483520.0f,
+                            -2147483648.0f, 3e9f, -3e9f, NAN}) {
+    EXPECT_EQ(FloorToInt(value), FloorToInt(static_cast<double>(value))) << value;
+  }
   EXPECT_EQ(CeilToInt(NAN), 0);
   EXPECT_EQ(TruncateToInt<std::int64_t>(0x1p63), INT64_MAX);
 }

@@ -1,6 +1,5 @@
 #include "agents/physics/spatial_hash_table.h"
 
-#include <cmath>
 #include <cstdint>
 #include <numeric>
 
@@ -31,14 +30,7 @@ int SpatialHashTable::Bucket(std::uint32_t hash) const {
       (static_cast<unsigned __int128>(fraction) * static_cast<std::uint32_t>(tableSize_)) >> 64);
 }
 
-// Every query asks this six times, so the common case goes without the general conversion: within the range
-// of an int, truncating and stepping down from a negative fraction is the floor.
-int SpatialHashTable::Cell(float coordinate) const {
-  const float quotient = coordinate / spacing_;
-  if (!(std::abs(quotient) < 2147483648.0f)) return FloorToInt(quotient);
-  const int truncated = static_cast<int>(quotient);
-  return truncated - (quotient < static_cast<float>(truncated));
-}
+int SpatialHashTable::Cell(float coordinate) const { return FloorToInt(coordinate / spacing_); }
 
 void SpatialHashTable::ResizeTable(int numObjects) {
   if (std::ssize(entries_) >= numObjects) return;

@@ -27,4 +27,11 @@ constexpr int SaturatingSubtract(int a, int b) { return TruncateToInt(static_cas
 
 inline int RoundToInt(double value) { return TruncateToInt(RoundHalfEven(value)); }
 inline int FloorToInt(double value) { return TruncateToInt(std::floor(value)); }
+// The same for a float, which grids ask for again and again: within the range of an int, truncating and
+// stepping down from a negative fraction is the floor, without the general conversion.
+inline int FloorToInt(float value) {
+  if (!(std::abs(value) < 2147483648.0f)) return FloorToInt(static_cast<double>(value));
+  const int truncated = static_cast<int>(value);
+  return truncated - (value < static_cast<float>(truncated));
+}
 inline int CeilToInt(double value) { return TruncateToInt(std::ceil(value)); }
