@@ -102,6 +102,9 @@ class FrameFiller {
     });
     for (const TrailRenderer* trail : litTrails_) quads.Add(*trail);
     for (const ParticleSystem* system : litSystems_) quads.Add(*system);
+    // Kept for their memory only: no pointer outlives the fill.
+    litTrails_.clear();
+    litSystems_.clear();
   }
 
   void AddLooseMeshes() {
@@ -114,7 +117,7 @@ class FrameFiller {
 
   RenderSystem& system_ = WorldState<RenderSystem>();
   MeshBatcher batcher_;
-  // The additive effects of the view being filled, kept for their memory.
+  // The additive effects of the view being filled, empty between fills.
   std::vector<const TrailRenderer*> litTrails_;
   std::vector<const ParticleSystem*> litSystems_;
   std::uint64_t fills_ = 0;
