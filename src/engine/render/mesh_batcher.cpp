@@ -13,10 +13,31 @@ constexpr double kTreadStripeRate = 3;
 }  // namespace
 
 void MeshBatcher::Begin(const Viewpoint& viewpoint) {
-  planes_ = viewpoint.Planes();
+  planes_ = {};
+  const std::array<Plane, 6> planes = viewpoint.Planes();
+  for (std::size_t i = 0; i < planes.size(); ++i) {
+    Planes& four = planes_[i / 4];
+    four.x[i % 4] = planes[i].normal.x;
+    four.y[i % 4] = planes[i].normal.y;
+    four.z[i % 4] = planes[i].normal.z;
+    four.offset[i % 4] = planes[i].offset;
+  }
   now_ = Time::Now();
   chains_.fill(kNone);
   groupCount_ = 0;
+}
+
+// Tests the sphere around the bounds, which is cheaper than the box and errs only towards drawing. Four
+// planes at a time, each worked out as Plane::DistanceTo does, so that the answer is the same to the bit.
+bool MeshBatcher::IsInView(const Bounds& bounds, const Mat4& m) const {
+  const Vec3 center = TransformPoint(m, bounds.center);
+  const float sqrScale = std::max({SqrLength(Vec3(m[0])), SqrLength(Vec3(m[1])), SqrLength(Vec3(m[2]))});
+  const float radius = std::sqrt(SqrLength(bounds.extents) * sqrScale);
+  const auto reaches = [&](const Planes& four) {
+    return four.x * center.x + four.y * center.y + four.z * center.z + four.offset >= -radius;
+  };
+  const auto both = reaches(planes_[0]) & reaches(planes_[1]);
+  return both[0] && both[1] && both[2] && both[3];
 }
 
 void MeshBatcher::Add(const Asset<Mesh>& mesh, const Asset<Material>& material, const Mat4& m,
@@ -49,15 +70,6 @@ void MeshBatcher::End(ViewDrawList& view) {
   std::ranges::sort(view.batches, {}, [](const ViewDrawList::Batch& batch) {
     return std::tuple(!batch.opaque(), batch.material->order, batch.material->blend, batch.firstInstance);
   });
-}
-
-// Tests the sphere around the bounds, which is cheaper than the box and errs only towards drawing.
-bool MeshBatcher::IsInView(const Bounds& bounds, const Mat4& m) const {
-  const Vec3 center = TransformPoint(m, bounds.center);
-  const float sqrScale = std::max({SqrLength(Vec3(m[0])), SqrLength(Vec3(m[1])), SqrLength(Vec3(m[2]))});
-  const float radius = std::sqrt(SqrLength(bounds.extents) * sqrScale);
-  return std::ranges::all_of(planes_,
-                             [&](const Plane& plane) { return plane.DistanceTo(center) >= -radius; });
 }
 
 MeshBatcher::Group& MeshBatcher::GroupOf(const Asset<Mesh>& mesh, const Asset<Material>& material,

@@ -32,7 +32,19 @@ class MeshBatcher {
   bool IsInView(const Bounds& bounds, const Mat4& transform) const;
   Group& GroupOf(const Asset<Mesh>& mesh, const Asset<Material>& material, bool fading, bool mirrored);
 
-  std::array<Plane, 6> planes_;
+  // Four floats that the compiler works on at once, on any processor.
+  using Lanes = float __attribute__((vector_size(16)));
+
+  // Four of the view's planes, axis by axis. The six of them fill two, and the two spare ones lie through the
+  // center of whatever is tested, at no distance.
+  struct Planes {
+    Lanes x;
+    Lanes y;
+    Lanes z;
+    Lanes offset;
+  };
+
+  std::array<Planes, 2> planes_;
   double now_ = 0;
   // A hash table by mesh that allocates nothing once it has seen a few frames: groups beyond groupCount_ are
   // kept for their memory.
