@@ -25,6 +25,8 @@ void MeshBatcher::Begin(const Viewpoint& viewpoint) {
   now_ = Time::Now();
   chains_.fill(kNone);
   groupCount_ = 0;
+  instances_.clear();
+  groupOf_.clear();
 }
 
 // Tests the sphere around the bounds, which is cheaper than the box and errs only towards drawing. Four
@@ -47,48 +49,71 @@ void MeshBatcher::Add(const Asset<Mesh>& mesh, const Asset<Material>& material, 
   const bool fading = properties.tint.a < 1 && material->blend == Blend::Opaque;
   const bool mirrored = glm::dot(glm::cross(Vec3(m[0]), Vec3(m[1])), Vec3(m[2])) < 0;
   const double stripes = now_ * kTreadStripeRate * properties.treadSpeed;
-  GroupOf(mesh, material, fading, mirrored)
-      .instances.push_back({
-          .rows = {{{m[0].x, m[1].x, m[2].x, m[3].x},
-                    {m[0].y, m[1].y, m[2].y, m[3].y},
-                    {m[0].z, m[1].z, m[2].z, m[3].z}}},
-          .tint = properties.tint,
-          .damageBlend = properties.damageBlend,
-          .treadShift = stripes == 0 ? 0 : static_cast<float>(stripes - std::floor(stripes)),
-      });
+  const int group = GroupOf(mesh, material, fading, mirrored);
+  ++groups_[group].count;
+  groupOf_.push_back(static_cast<std::uint32_t>(group));
+  instances_.push_back({
+      .rows = {{{m[0].x, m[1].x, m[2].x, m[3].x},
+                {m[0].y, m[1].y, m[2].y, m[3].y},
+                {m[0].z, m[1].z, m[2].z, m[3].z}}},
+      .tint = properties.tint,
+      .damageBlend = properties.damageBlend,
+      .treadShift = stripes == 0 ? 0 : static_cast<float>(stripes - std::floor(stripes)),
+  });
 }
 
 void MeshBatcher::End(ViewDrawList& view) {
   view.batches.clear();
-  view.instances.clear();
+  std::uint32_t first = 0;
   for (Group& group : std::span(groups_).first(groupCount_)) {
-    group.batch.firstInstance = static_cast<std::uint32_t>(view.instances.size());
-    group.batch.instanceCount = static_cast<std::uint32_t>(group.instances.size());
-    view.instances.insert(view.instances.end(), group.instances.begin(), group.instances.end());
+    group.batch.firstInstance = group.nextPlace = first;
+    group.batch.instanceCount = group.count;
+    first += group.count;
     view.batches.push_back(std::move(group.batch));
   }
+  SortInstances();
+  std::swap(view.instances, instances_);
   std::ranges::sort(view.batches, {}, [](const ViewDrawList::Batch& batch) {
     return std::tuple(!batch.opaque(), batch.material->order, batch.material->blend, batch.firstInstance);
   });
 }
 
-MeshBatcher::Group& MeshBatcher::GroupOf(const Asset<Mesh>& mesh, const Asset<Material>& material,
-                                         bool fading, bool mirrored) {
+// Groups the instances, each keeping the order it was added in. Each cycle of moves is followed with one
+// instance held aside, so that every instance is copied once.
+void MeshBatcher::SortInstances() {
+  sources_.resize(groupOf_.size());
+  for (std::uint32_t i = 0; i < groupOf_.size(); ++i) sources_[groups_[groupOf_[i]].nextPlace++] = i;
+  for (std::uint32_t start = 0; start < sources_.size(); ++start) {
+    if (sources_[start] == start) continue;
+    const ViewDrawList::Instance held = instances_[start];
+    std::uint32_t place = start;
+    for (std::uint32_t from = sources_[place]; from != start; from = sources_[place]) {
+      instances_[place] = instances_[from];
+      sources_[place] = place;
+      place = from;
+    }
+    instances_[place] = held;
+    sources_[place] = place;
+  }
+}
+
+int MeshBatcher::GroupOf(const Asset<Mesh>& mesh, const Asset<Material>& material, bool fading,
+                         bool mirrored) {
   int& chain = chains_[reinterpret_cast<std::uintptr_t>(mesh.get()) / sizeof(Mesh) % kChains];
   for (int i = chain; i != kNone; i = groups_[i].nextInChain) {
     const ViewDrawList::Batch& batch = groups_[i].batch;
     if (batch.mesh == mesh && batch.material == material && batch.fading == fading &&
         batch.mirrored == mirrored) {
-      return groups_[i];
+      return i;
     }
   }
 
   if (groupCount_ == std::ssize(groups_)) groups_.emplace_back();
   Group& group = groups_[groupCount_];
   group.batch = {mesh, material, fading, mirrored};
-  group.instances.clear();
-  group.nextInChain = std::exchange(chain, groupCount_++);
-  return group;
+  group.count = 0;
+  group.nextInChain = std::exchange(chain, groupCount_);
+  return groupCount_++;
 }
 
 }  // namespace Engine
