@@ -110,6 +110,8 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::Move(float seconds) {
+  // Spares a system that waits to emit, or to be taken off the list, a read of its effect.
+  if (particles_.empty()) return;
   const float kept = std::max(0.0f, 1 - effect->drag * seconds);
   const float fall = effect->gravity * seconds;
   for (std::size_t i = 0; i < particles_.size();) {
