@@ -31,7 +31,9 @@ void MeshBatcher::Begin(const Viewpoint& viewpoint) {
 
 // Tests the sphere around the bounds, which is cheaper than the box and errs only towards drawing. Four
 // planes at a time, each worked out as Plane::DistanceTo does, so that the answer is the same to the bit.
-bool MeshBatcher::IsInView(const Bounds& bounds, const Mat4& m) const {
+// Like GroupOf, made part of Add, which is all that calls it: the call would cost a good part of what it
+// does.
+[[gnu::always_inline]] inline bool MeshBatcher::IsInView(const Bounds& bounds, const Mat4& m) const {
   const Vec3 center = TransformPoint(m, bounds.center);
   const float sqrScale = std::max({SqrLength(Vec3(m[0])), SqrLength(Vec3(m[1])), SqrLength(Vec3(m[2]))});
   const float radius = std::sqrt(SqrLength(bounds.extents) * sqrScale);
@@ -40,6 +42,27 @@ bool MeshBatcher::IsInView(const Bounds& bounds, const Mat4& m) const {
   };
   const auto both = reaches(planes_[0]) & reaches(planes_[1]);
   return both[0] && both[1] && both[2] && both[3];
+}
+
+// Made part of Add, as IsInView is.
+[[gnu::always_inline]] inline int MeshBatcher::GroupOf(const Asset<Mesh>& mesh,
+                                                       const Asset<Material>& material, bool fading,
+                                                       bool mirrored) {
+  int& chain = chains_[reinterpret_cast<std::uintptr_t>(mesh.get()) / sizeof(Mesh) % kChains];
+  for (int i = chain; i != kNone; i = groups_[i].nextInChain) {
+    const ViewDrawList::Batch& batch = groups_[i].batch;
+    if (batch.mesh == mesh && batch.material == material && batch.fading == fading &&
+        batch.mirrored == mirrored) {
+      return i;
+    }
+  }
+
+  if (groupCount_ == std::ssize(groups_)) groups_.emplace_back();
+  Group& group = groups_[groupCount_];
+  group.batch = {mesh, material, fading, mirrored};
+  group.count = 0;
+  group.nextInChain = std::exchange(chain, groupCount_);
+  return groupCount_++;
 }
 
 void MeshBatcher::Add(const Asset<Mesh>& mesh, const Asset<Material>& material, const Mat4& m,
@@ -95,25 +118,6 @@ void MeshBatcher::SortInstances() {
     instances_[place] = held;
     sources_[place] = place;
   }
-}
-
-int MeshBatcher::GroupOf(const Asset<Mesh>& mesh, const Asset<Material>& material, bool fading,
-                         bool mirrored) {
-  int& chain = chains_[reinterpret_cast<std::uintptr_t>(mesh.get()) / sizeof(Mesh) % kChains];
-  for (int i = chain; i != kNone; i = groups_[i].nextInChain) {
-    const ViewDrawList::Batch& batch = groups_[i].batch;
-    if (batch.mesh == mesh && batch.material == material && batch.fading == fading &&
-        batch.mirrored == mirrored) {
-      return i;
-    }
-  }
-
-  if (groupCount_ == std::ssize(groups_)) groups_.emplace_back();
-  Group& group = groups_[groupCount_];
-  group.batch = {mesh, material, fading, mirrored};
-  group.count = 0;
-  group.nextInChain = std::exchange(chain, groupCount_);
-  return groupCount_++;
 }
 
 }  // namespace Engine
