@@ -22,6 +22,8 @@ class Curve {
     float time = 0;
     float value = 0;
     Ease ease = Ease::Linear;
+
+    bool operator==(const Key&) const = default;
   };
 
   Curve() = default;
@@ -35,6 +37,7 @@ class Curve {
   // 0 for a curve without keys.
   float Evaluate(float time) const;
   bool empty() const { return keys_.empty(); }
+  bool operator==(const Curve&) const = default;
 
  private:
   std::vector<Key> keys_;
@@ -46,6 +49,8 @@ class Gradient {
   struct Stop {
     float position = 0;
     Color color;
+
+    bool operator==(const Stop&) const = default;
   };
 
   Gradient() = default;
@@ -53,6 +58,7 @@ class Gradient {
 
   // White for a gradient without stops.
   Color Evaluate(float position) const;
+  bool operator==(const Gradient&) const = default;
 
  private:
   std::vector<Stop> stops_;
