@@ -166,7 +166,7 @@ ParticleEffect Wake(ParticleEffect burst, float perUnit) {
 std::vector<Ref<Renderer>> AddParticles(SceneObject& object, const std::vector<ParticleEffect>& effects) {
   std::vector<Ref<Renderer>> systems;
   for (const ParticleEffect& effect : effects)
-    systems.push_back(object.Add<ParticleSystem>(MakeAsset(effect)));
+    systems.push_back(object.Add<ParticleSystem>(SharedParticleEffect(effect)));
   return systems;
 }
 

@@ -28,27 +28,4 @@ Curve Curve::Wave(float period, float amplitude, float phase, float offset) {
   return Curve(std::move(keys));
 }
 
-float Curve::Evaluate(float time) const {
-  if (keys_.empty()) return 0;
-  const Key* to = keys_.data();
-  if (!(time >= to->time)) return to->value;
-  if (time >= keys_.back().time) return keys_.back().value;
-
-  while (to->time <= time) ++to;
-  const Key& from = to[-1];
-  return from.value +
-         (to->value - from.value) * ApplyEase(to->ease, (time - from.time) / (to->time - from.time));
-}
-
-Color Gradient::Evaluate(float position) const {
-  if (stops_.empty()) return Color::White();
-  const Stop* to = stops_.data();
-  if (!(position >= to->position)) return to->color;
-  if (position >= stops_.back().position) return stops_.back().color;
-
-  while (to->position <= position) ++to;
-  const Stop& from = to[-1];
-  return Lerp(from.color, to->color, (position - from.position) / (to->position - from.position));
-}
-
 }  // namespace Engine

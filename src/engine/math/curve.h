@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/math.h"
 
 inline namespace Engine {
 
@@ -21,6 +22,8 @@ class Curve {
     float time = 0;
     float value = 0;
     Ease ease = Ease::Linear;
+
+    bool operator==(const Key&) const = default;
   };
 
   Curve() = default;
@@ -34,6 +37,7 @@ class Curve {
   // 0 for a curve without keys.
   float Evaluate(float time) const;
   bool empty() const { return keys_.empty(); }
+  bool operator==(const Curve&) const = default;
 
  private:
   std::vector<Key> keys_;
@@ -45,6 +49,8 @@ class Gradient {
   struct Stop {
     float position = 0;
     Color color;
+
+    bool operator==(const Stop&) const = default;
   };
 
   Gradient() = default;
@@ -52,9 +58,36 @@ class Gradient {
 
   // White for a gradient without stops.
   Color Evaluate(float position) const;
+  bool operator==(const Gradient&) const = default;
 
  private:
   std::vector<Stop> stops_;
 };
+
+// Here, so that the particles, which ask both for every particle of every frame, can have them without a
+// call.
+
+inline float Curve::Evaluate(float time) const {
+  if (keys_.empty()) return 0;
+  const Key* to = keys_.data();
+  if (!(time >= to->time)) return to->value;
+  if (time >= keys_.back().time) return keys_.back().value;
+
+  while (to->time <= time) ++to;
+  const Key& from = to[-1];
+  return from.value +
+         (to->value - from.value) * ApplyEase(to->ease, (time - from.time) / (to->time - from.time));
+}
+
+inline Color Gradient::Evaluate(float position) const {
+  if (stops_.empty()) return Color::White();
+  const Stop* to = stops_.data();
+  if (!(position >= to->position)) return to->color;
+  if (position >= stops_.back().position) return stops_.back().color;
+
+  while (to->position <= position) ++to;
+  const Stop& from = to[-1];
+  return Lerp(from.color, to->color, (position - from.position) / (to->position - from.position));
+}
 
 }  // namespace Engine

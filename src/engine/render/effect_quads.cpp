@@ -28,20 +28,25 @@ EffectQuads::EffectQuads(const Viewpoint& viewpoint, const SceneObject* subject,
 void EffectQuads::Add(const ParticleSystem& system) {
   using Facing = ParticleEffect::Facing;
   const ParticleEffect& effect = *system.effect;
-  const SceneObject& object = system.object();
   const bool transformed = effect.followObject || subject_;
-  const Mat4 space = !effect.followObject ? fromWorld_
-                     : subject_           ? MatrixWithin(object, *subject_)
-                                          : object.worldMatrix();
-  const float halfScale = Length(Vec3(space[0])) / 2;
+  // Only a system that follows its object below a subject needs a matrix of its own.
+  Mat4 within;
+  const Mat4* space = &fromWorld_;
+  if (effect.followObject) {
+    const SceneObject& object = system.object();
+    space = subject_ ? &(within = MatrixWithin(object, *subject_)) : &object.worldMatrix();
+  }
+  const float halfScale = Length(Vec3((*space)[0])) / 2;
   const Rect cell = EffectAtlas::CellOf(effect.look);
   const bool flat = effect.facing == Facing::Ground;
+  const bool alongVelocity = effect.facing == Facing::Velocity;
+  const bool additive = effect.blend == Blend::Additive;
   const Vec3 right = flat ? kRight : viewpoint_.right;
   const Vec3 up = flat ? kForward : viewpoint_.up;
-  const float stretch = effect.facing == Facing::Velocity ? effect.stretch : 1;
+  const float stretch = alongVelocity ? effect.stretch : 1;
 
   for (const ParticleSystem::Particle& particle : system.particles_) {
-    Vec3 center = transformed ? TransformPoint(space, particle.position) : particle.position;
+    Vec3 center = transformed ? TransformPoint(*space, particle.position) : particle.position;
     float half = particle.size * halfScale * effect.sizeOverLife.Evaluate(particle.life);
     if (!flat) {
       // Drawn nearer and smaller, which looks the same but keeps the ground from slicing through it.
@@ -54,16 +59,18 @@ void EffectQuads::Add(const ParticleSystem& system) {
     }
 
     Vec2 heading;
-    if (effect.facing == Facing::Velocity) {
-      const Vec3 velocity = transformed ? glm::mat3(space) * particle.velocity : particle.velocity;
+    if (alongVelocity) {
+      const Vec3 velocity = transformed ? glm::mat3(*space) * particle.velocity : particle.velocity;
       heading = Normalized(Vec2(glm::dot(velocity, right), glm::dot(velocity, up)));
     }
     if (heading == Vec2()) heading = {std::sin(particle.angle), std::cos(particle.angle)};
 
     const Vec3 along = (right * heading.x + up * heading.y) * (half * stretch);
     const Vec3 across = (right * heading.y - up * heading.x) * half;
-    const std::uint32_t color =
-        Premultiplied(effect.color.Evaluate(particle.life) * system.tint, effect.blend);
+    // Premultiplied here rather than by a call, since this runs for every particle of the frame.
+    const Color tinted = effect.color.Evaluate(particle.life) * system.tint;
+    const float alpha = Clamp01(tinted.a);
+    const std::uint32_t color = tinted.Shaded(alpha).WithAlpha(additive ? 0 : alpha).Packed();
     quads_.push_back({{{center - across - along, cell.min, color},
                        {center - across + along, {cell.min.x, cell.max.y}, color},
                        {center + across + along, cell.max, color},

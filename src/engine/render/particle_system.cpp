@@ -1,5 +1,9 @@
 #include "engine/render/particle_system.h"
 
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
 #include "engine/core/scene_object.h"
 #include "engine/render/render_system.h"
 
@@ -46,7 +50,41 @@ float Draw(Spread spread, RandomGenerator& random) {
   return spread.min == spread.max ? spread.min : random.Range(spread.min, spread.max);
 }
 
+// The shared effects by a hash of a few of their fields. An entry lapses with the last holder of its effect.
+struct SharedEffects {
+  std::unordered_map<std::size_t, std::vector<std::weak_ptr<const ParticleEffect>>> byHash;
+};
+
+std::size_t HashOf(const ParticleEffect& effect) {
+  std::size_t hash = 0;
+  const auto mix = [&](auto value) { hash = hash * 31 + std::hash<decltype(value)>()(value); };
+  mix(static_cast<int>(effect.look));
+  mix(static_cast<int>(effect.shape));
+  mix(effect.burst);
+  mix(effect.rate);
+  mix(effect.ratePerUnit);
+  mix(effect.duration);
+  mix(effect.lifetime.min);
+  mix(effect.lifetime.max);
+  mix(effect.speed.max);
+  mix(effect.size.max);
+  mix(effect.radius);
+  return hash;
+}
+
 }  // namespace
+
+Asset<ParticleEffect> SharedParticleEffect(const ParticleEffect& effect) {
+  std::vector<std::weak_ptr<const ParticleEffect>>& equals =
+      WorldState<SharedEffects>().byHash[HashOf(effect)];
+  std::erase_if(equals, [](const std::weak_ptr<const ParticleEffect>& held) { return held.expired(); });
+  for (const std::weak_ptr<const ParticleEffect>& held : equals) {
+    if (Asset<ParticleEffect> shared = held.lock(); *shared == effect) return shared;
+  }
+  Asset<ParticleEffect> made = MakeAsset(effect);
+  equals.push_back(made);
+  return made;
+}
 
 ParticleSystem::ParticleSystem(Asset<ParticleEffect> effect) : effect(std::move(effect)) {}
 
@@ -110,6 +148,8 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::Move(float seconds) {
+  // Spares a system that waits to emit, or to be taken off the list, a read of its effect.
+  if (particles_.empty()) return;
   const float kept = std::max(0.0f, 1 - effect->drag * seconds);
   const float fall = effect->gravity * seconds;
   for (std::size_t i = 0; i < particles_.size();) {

@@ -16,6 +16,7 @@ inline namespace Engine {
 struct Spread {
   constexpr Spread(float value = 0) : min(value), max(value) {}
   constexpr Spread(float min, float max) : min(min), max(max) {}
+  constexpr bool operator==(const Spread&) const = default;
 
   float min;
   float max;
@@ -64,7 +65,13 @@ struct ParticleEffect {
 
   bool followObject = false;  // particles move with the object instead of staying where they were emitted
   bool playOnEnable = true;
+
+  bool operator==(const ParticleEffect&) const = default;
 };
+
+// The one asset of the world for effects equal to `effect`, for as long as a system or anyone else holds it.
+// Systems that share their effect read one copy between them, which a frame of many systems feels.
+Asset<ParticleEffect> SharedParticleEffect(const ParticleEffect& effect);
 
 // Runs on game time and draws from the decoration generator. The object's scale applies to shape, speed and
 // size. Deactivating the object clears it. When it and the systems below it have stopped emitting and their

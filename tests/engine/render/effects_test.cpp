@@ -77,6 +77,22 @@ TEST_F(EffectsTest, APooledObjectLeavesNoStreakFromWhereItWasLastUsed) {
   EXPECT_THAT(trail.positionAt(0), IsNear(Vec3(20, 0, 0)));
 }
 
+TEST_F(EffectsTest, EqualEffectsShareOneAssetWhileItIsHeld) {
+  const ParticleEffect smoke{.burst = 3, .color = {{0, Color::Black()}, {1, Color::Clear()}}};
+  ParticleEffect redder = smoke;
+  redder.color = {{0, Color::Red()}, {1, Color::Clear()}};
+
+  Asset<ParticleEffect> first = SharedParticleEffect(smoke);
+  EXPECT_EQ(SharedParticleEffect(smoke), first);
+  EXPECT_NE(SharedParticleEffect(redder), first);
+  EXPECT_EQ(*SharedParticleEffect(redder), redder);
+
+  // Once nothing holds it, the next asks for a new one, equal to what was asked.
+  const std::weak_ptr<const ParticleEffect> released = std::exchange(first, nullptr);
+  EXPECT_TRUE(released.expired());
+  EXPECT_EQ(*SharedParticleEffect(smoke), smoke);
+}
+
 TEST_F(EffectsTest, TrailPointsExpire) {
   auto& trail = object_.Add<TrailRenderer>();
   trail.emitting = false;

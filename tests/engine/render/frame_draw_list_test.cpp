@@ -44,6 +44,30 @@ TEST_F(FrameDrawListTest, EqualMeshesShareACallAndTheUnseenCostNothing) {
   EXPECT_EQ(Fill().drawCalls(), 50);
 }
 
+TEST_F(FrameDrawListTest, EachBatchHoldsItsInstancesInTheOrderTheyCame) {
+  // Two meshes in turn, so that the instances have to be regrouped; each is known by its x.
+  const Asset<Mesh> other = MakeAsset(MeshBuilder().Box(Vec3(2), Color::White()).Build());
+  for (int i = 0; i < 7; ++i) {
+    MeshRenderer& renderer = AddCube(kInView + Vec3(0.1f * static_cast<float>(i), 0, 0));
+    if (i % 3 == 1) renderer.mesh = other;
+  }
+
+  // The second time round the buffers are those of the first.
+  for (int fill = 0; fill < 2; ++fill) {
+    const ViewDrawList& view = Fill().views.at(0);
+    ASSERT_EQ(view.batches.size(), 2u);
+    EXPECT_EQ(view.batches[0].mesh, cube_);
+    EXPECT_EQ(view.batches[1].mesh, other);
+    EXPECT_EQ(view.batches[1].firstInstance, 5u);
+    EXPECT_EQ(view.batches[1].instanceCount, 2u);
+    std::vector<int> order;
+    for (const ViewDrawList::Instance& instance : view.instances) {
+      order.push_back(static_cast<int>(std::lround(instance.rows[0].w * 10)));
+    }
+    EXPECT_EQ(order, (std::vector<int>{0, 2, 3, 5, 6, 1, 4}));
+  }
+}
+
 TEST_F(FrameDrawListTest, SeeThroughMeshesFollowTheOpaqueInTheirOrder) {
   AddCube(kInView).material = Material::Additive();
   Material& shadow = *AddCube(kInView).OwnMaterial();
