@@ -1,5 +1,7 @@
 #include "engine/math/curve.h"
 
+#include <cmath>
+
 #include "engine/math/math.h"
 
 inline namespace Engine {
@@ -28,12 +30,29 @@ Curve Curve::Wave(float period, float amplitude, float phase, float offset) {
   return Curve(std::move(keys));
 }
 
+void Curve::Survey() {
+  // Over a few keys the plain search is quicker.
+  constexpr std::size_t kFewKeys = 8;
+  if (keys_.size() < kFewKeys) return;
+  const float span = keys_.back().time - keys_.front().time;
+  const float perSecond = static_cast<float>(keys_.size() - 1) / span;
+  keysPerSecond_ = span > 0 && std::isfinite(perSecond) ? perSecond : 0;
+}
+
 float Curve::Evaluate(float time) const {
   if (keys_.empty()) return 0;
   const Key* to = keys_.data();
   if (!(time >= to->time)) return to->value;
   if (time >= keys_.back().time) return keys_.back().value;
 
+  // The first key after the time, from the guess; the first key lies at or before the time and the last
+  // after.
+  if (keysPerSecond_ > 0) {
+    const auto last = static_cast<float>(keys_.size() - 1);
+    const float guess = (time - to->time) * keysPerSecond_;
+    to += guess < last ? 1 + static_cast<std::ptrdiff_t>(guess) : static_cast<std::ptrdiff_t>(last);
+    while (to[-1].time > time) --to;
+  }
   while (to->time <= time) ++to;
   const Key& from = to[-1];
   return from.value +

@@ -24,8 +24,8 @@ class Curve {
   };
 
   Curve() = default;
-  Curve(std::initializer_list<Key> keys) : keys_(keys) {}
-  explicit Curve(std::vector<Key> keys) : keys_(std::move(keys)) {}
+  Curve(std::initializer_list<Key> keys) : keys_(keys) { Survey(); }
+  explicit Curve(std::vector<Key> keys) : keys_(std::move(keys)) { Survey(); }
 
   static Curve Constant(float value) { return {{0, value}}; }
   // One period of offset + amplitude * sin(2 pi (time / period + phase)).
@@ -36,7 +36,12 @@ class Curve {
   bool empty() const { return keys_.empty(); }
 
  private:
+  void Survey();
+
   std::vector<Key> keys_;
+  // Keys per second between the first key and the last, for a first guess at the segment that holds a time:
+  // right away for evenly spaced keys, such as a wave's. 0 for a curve of a few keys.
+  float keysPerSecond_ = 0;
 };
 
 // Colours in rising order of position, blended linearly.
