@@ -78,12 +78,7 @@ void Animator::Enter(int state, float fade) {
 }
 
 void Animator::TakeDueTransition() {
-  for (const auto& transition : graph_->transitions_) {
-    const bool isTrigger = transition.kind == When::Kind::Trigger;
-    const bool applies = transition.from == AnimatorGraph::kNone ? isTrigger || transition.to != state_
-                                                                 : transition.from == state_;
-    if (!applies) continue;
-
+  for (const auto& transition : graph_->states_[state_].exits) {
     if (transition.kind == When::Kind::Finished) {
       if (!playedThrough_) continue;
     } else {
@@ -91,7 +86,7 @@ void Animator::TakeDueTransition() {
       if (!(transition.kind == When::Kind::Below ? value < transition.threshold
                                                  : value > transition.threshold))
         continue;
-      if (isTrigger) value = 0;
+      if (transition.kind == When::Kind::Trigger) value = 0;
     }
     return Enter(transition.to, transition.fade);
   }

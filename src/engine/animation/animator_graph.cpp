@@ -20,6 +20,10 @@ AnimatorGraph& AnimatorGraph::State(std::string name, AnimationClip clip, std::s
   if (!speedParameter.empty()) node.speedParameter = Intern(parameters_, speedParameter);
   for (const auto& track : node.clip.poseTracks) node.poseTargets.push_back(Intern(paths_, track.path));
   for (const auto& track : node.clip.valueTracks) node.valueTargets.push_back(Intern(paths_, track.path));
+  const int state = static_cast<int>(states_.size() - 1);
+  for (const Transition& transition : transitions_) {
+    if (transition.Leaves(state)) node.exits.push_back(transition);
+  }
   return *this;
 }
 
@@ -38,7 +42,11 @@ AnimatorGraph& AnimatorGraph::FromAny(std::string_view to, const When& when, flo
 
 AnimatorGraph& AnimatorGraph::AddTransition(int from, std::string_view to, const When& when, float fade) {
   const int parameter = when.kind == When::Kind::Finished ? kNone : Intern(parameters_, when.parameter);
-  transitions_.push_back({from, IndexOfState(to), when.kind, parameter, when.threshold, fade});
+  const Transition& transition = transitions_.emplace_back(
+      Transition{from, IndexOfState(to), when.kind, parameter, when.threshold, fade});
+  for (int state = 0; state < std::ssize(states_); ++state) {
+    if (transition.Leaves(state)) states_[state].exits.push_back(transition);
+  }
   return *this;
 }
 
