@@ -74,7 +74,10 @@ void Animator::Enter(int state, float fade) {
   fadeLength_ = fadeLeft_ = fade;
   justEntered_ = true;
   playedThrough_ = settled_ = false;
-  for (Target& target : targets_) target.fadeFrom = target.shown;
+  fadeFrom_.clear();
+  if (fadeLeft_ > 0) {
+    for (const Target& target : targets_) fadeFrom_.push_back(target.shown);
+  }
 }
 
 void Animator::TakeDueTransition() {
@@ -113,6 +116,7 @@ void Animator::Advance(float seconds) {
 
   const int entry = entries_;
   Sample();
+  if (clip.markers.empty()) return;
   if (entry == entries_) RaiseMarkers(from, reachedEnd ? clip.length : to);
   if (entry == entries_ && wraps) RaiseMarkers(-1, time_);
 }
@@ -120,31 +124,32 @@ void Animator::Advance(float seconds) {
 void Animator::Sample() {
   const auto& node = graph_->states_[state_];
   const float time = time_;
-
-  for (Target& target : targets_) target.next = {};
-  for (std::size_t i = 0; i < node.poseTargets.size(); ++i) {
-    const auto& track = node.clip.poseTracks[i];
-    Offset& offset = targets_[node.poseTargets[i]].next;
-    const float value = track.curve.Evaluate(time);
-    const int axis = static_cast<int>(track.channel) % 3;
-    if (track.channel <= Channel::MoveZ) {
-      offset.move[axis] += value;
-    } else if (track.channel <= Channel::TurnZ) {
-      offset.turn[axis] += value;
-    } else if (track.channel <= Channel::ScaleZ) {
-      offset.scale[axis] *= value;
-    } else {
-      offset.scale *= value;
-    }
-  }
-
   const float share = fadeLeft_ > 0 ? 1 - fadeLeft_ / fadeLength_ : 1;
-  for (Target& target : targets_) {
-    const Offset& from = target.fadeFrom;
-    const Offset& to = target.next;
-    target.Show(share == 1 ? to
-                           : Offset{Lerp(from.move, to.move, share), Lerp(from.turn, to.turn, share),
-                                    Lerp(from.scale, to.scale, share)});
+
+  // The tracks come in order of their targets, and a target without any is at rest.
+  auto track = node.poseOrder.begin();
+  for (int place = 0; place < std::ssize(targets_); ++place) {
+    Offset offset;
+    for (; track != node.poseOrder.end() && node.poseTargets[*track] == place; ++track) {
+      const auto& pose = node.clip.poseTracks[*track];
+      const float value = pose.curve.Evaluate(time);
+      const int axis = static_cast<int>(pose.channel) % 3;
+      if (pose.channel <= Channel::MoveZ) {
+        offset.move[axis] += value;
+      } else if (pose.channel <= Channel::TurnZ) {
+        offset.turn[axis] += value;
+      } else if (pose.channel <= Channel::ScaleZ) {
+        offset.scale[axis] *= value;
+      } else {
+        offset.scale *= value;
+      }
+    }
+    if (share != 1) {
+      const Offset from = place < std::ssize(fadeFrom_) ? fadeFrom_[place] : Offset{};
+      offset = {Lerp(from.move, offset.move, share), Lerp(from.turn, offset.turn, share),
+                Lerp(from.scale, offset.scale, share)};
+    }
+    targets_[place].Show(offset);
   }
 
   for (std::size_t i = 0; i < node.valueTargets.size(); ++i) {
@@ -155,10 +160,12 @@ void Animator::Sample() {
 }
 
 void Animator::Target::Show(const Offset& offset) {
-  if (offset == shown || !object) return;
-  const Quat turn = offset.turn == shown.turn ? object->poseOffset().turn : FromEuler(offset.turn);
+  if (offset == shown) return;
+  SceneObject* const target = object;
+  if (!target) return;
+  const Quat turn = offset.turn == shown.turn ? target->poseOffset().turn : FromEuler(offset.turn);
   shown = offset;
-  object->SetPoseOffset({offset.move, turn, offset.scale});
+  target->SetPoseOffset({offset.move, turn, offset.scale});
 }
 
 void Animator::RaiseMarkers(float from, float to) {

@@ -58,11 +58,10 @@ class Animator final : public Component {
     bool operator==(const Offset&) const = default;
   };
 
+  // An advance reads every target, so a target holds no more than its object and what it shows.
   struct Target {
     Ref<SceneObject> object;
     Offset shown;
-    Offset fadeFrom;
-    Offset next;
 
     void Show(const Offset& offset);
   };
@@ -85,7 +84,8 @@ class Animator final : public Component {
   float fadeLeft_ = 0;
   bool justEntered_ = true;
   bool playedThrough_ = false;
-  bool settled_ = false;  // the pose of a finished clip has been shown, and needs no more sampling
+  bool settled_ = false;          // the pose of a finished clip has been shown, and needs no more sampling
+  std::vector<Offset> fadeFrom_;  // what the targets showed as the state began, while it fades in
   std::map<std::string, Event<>, std::less<>> events_;
 };
 

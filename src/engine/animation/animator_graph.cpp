@@ -1,6 +1,7 @@
 #include "engine/animation/animator_graph.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 inline namespace Engine {
@@ -20,6 +21,9 @@ AnimatorGraph& AnimatorGraph::State(std::string name, AnimationClip clip, std::s
   if (!speedParameter.empty()) node.speedParameter = Intern(parameters_, speedParameter);
   for (const auto& track : node.clip.poseTracks) node.poseTargets.push_back(Intern(paths_, track.path));
   for (const auto& track : node.clip.valueTracks) node.valueTargets.push_back(Intern(paths_, track.path));
+  node.poseOrder.resize(node.poseTargets.size());
+  std::iota(node.poseOrder.begin(), node.poseOrder.end(), 0);
+  std::ranges::stable_sort(node.poseOrder, {}, [&](int track) { return node.poseTargets[track]; });
   const int state = static_cast<int>(states_.size() - 1);
   for (const Transition& transition : transitions_) {
     if (transition.Leaves(state)) node.exits.push_back(transition);

@@ -69,6 +69,9 @@ class AnimatorGraph {
     int speedParameter = kNone;
     std::vector<int> poseTargets;  // for each track, its place in paths_
     std::vector<int> valueTargets;
+    // The pose tracks in order of their targets, and in the order given for each target, so that an advance
+    // poses one target after the other.
+    std::vector<int> poseOrder;
     // The transitions that can leave this state, in the order given, so that an advance tries only those.
     std::vector<Transition> exits;
   };
