@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/scene_object.h"
@@ -27,10 +29,20 @@ Animator::Animator(Asset<AnimatorGraph> graph, TimeBase timeBase)
     : timeBase(timeBase), graph_(std::move(graph)) {
   if (!graph_ || graph_->states_.empty())
     throw std::invalid_argument("An animator needs a graph with a state");
-  parameters_.resize(graph_->parameters_.size());
+  parameterCount_ = static_cast<int>(graph_->parameters_.size());
+  for (const auto& node : graph_->states_)
+    valueCount_ = std::max(valueCount_, static_cast<int>(node.clip.valueTracks.size()));
+  const std::size_t count = graph_->parameters_.size() + static_cast<std::size_t>(valueCount_);
+  if (count > fewFloats_.size()) manyFloats_.resize(count);
+  floats_ = count > fewFloats_.size() ? manyFloats_.data() : fewFloats_.data();
+  ForgetValuesSet();
 }
 
-void Animator::OnEnable() { WorldState<AnimationSystem>().animators.Add(*this, place_); }
+void Animator::OnEnable() {
+  WorldState<AnimationSystem>().animators.Add(*this, place_);
+  // Whatever changed the values while it was off is overruled again.
+  ForgetValuesSet();
+}
 
 void Animator::OnDisable() {
   WorldState<AnimationSystem>().animators.Remove(place_);
@@ -39,12 +51,12 @@ void Animator::OnDisable() {
 
 void Animator::SetFloat(std::string_view name, float value) {
   const auto index = std::ranges::find(graph_->parameters_, name) - graph_->parameters_.begin();
-  if (index < std::ssize(parameters_)) parameters_[index] = value;
+  if (index < parameterCount_) parameters()[index] = value;
 }
 
 float Animator::GetFloat(std::string_view name) const {
   const auto index = std::ranges::find(graph_->parameters_, name) - graph_->parameters_.begin();
-  return index < std::ssize(parameters_) ? parameters_[index] : 0;
+  return index < parameterCount_ ? parameters()[index] : 0;
 }
 
 const std::string& Animator::stateName() const { return graph_->states_[state_].name; }
@@ -54,7 +66,7 @@ Event<>& Animator::On(std::string_view marker) { return events_[std::string(mark
 void Animator::Play(std::string_view state) { Enter(graph_->IndexOfState(state), 0); }
 
 void Animator::Rebind() {
-  std::ranges::fill(parameters_, 0.0f);
+  std::fill_n(parameters(), parameterCount_, 0.0f);
   for (Target& target : targets_) target.Show({});
   Enter(0, 0);
 }
@@ -74,6 +86,7 @@ void Animator::Enter(int state, float fade) {
   fadeLength_ = fadeLeft_ = fade;
   justEntered_ = true;
   playedThrough_ = settled_ = false;
+  ForgetValuesSet();
   fadeFrom_.clear();
   if (fadeLeft_ > 0) {
     for (const Target& target : targets_) fadeFrom_.push_back(target.shown);
@@ -85,7 +98,7 @@ void Animator::TakeDueTransition() {
     if (transition.kind == When::Kind::Finished) {
       if (!playedThrough_) continue;
     } else {
-      float& value = parameters_[transition.parameter];
+      float& value = parameters()[transition.parameter];
       if (!(transition.kind == When::Kind::Below ? value < transition.threshold
                                                  : value > transition.threshold))
         continue;
@@ -102,7 +115,7 @@ void Animator::Advance(float seconds) {
 
   const auto& node = graph_->states_[state_];
   const AnimationClip& clip = node.clip;
-  const float rate = node.speedParameter == AnimatorGraph::kNone ? 1 : parameters_[node.speedParameter];
+  const float rate = node.speedParameter == AnimatorGraph::kNone ? 1 : parameters()[node.speedParameter];
   // A marker at 0 belongs to the first advance of its state.
   const float from = std::exchange(justEntered_, false) ? -1 : time_;
   const float to = time_ + std::max(seconds * rate, 0.0f);
@@ -152,11 +165,22 @@ void Animator::Sample() {
     targets_[place].Show(offset);
   }
 
+  // A value that the curve holds is set once. Where two tracks set the same target, each frame sets both.
+  float* const valuesSet = this->valuesSet();
+  const int entry = entries_;
   for (std::size_t i = 0; i < node.valueTargets.size(); ++i) {
     const auto& track = node.clip.valueTracks[i];
-    if (SceneObject* target = targets_[node.valueTargets[i]].object)
-      track.set(*target, track.curve.Evaluate(time));
+    const float value = track.curve.Evaluate(time);
+    if (value == valuesSet[i] && node.valueTargetsApart) continue;
+    if (SceneObject* target = targets_[node.valueTargets[i]].object) {
+      track.set(*target, value);
+      if (entry == entries_) valuesSet[i] = value;
+    }
   }
+}
+
+void Animator::ForgetValuesSet() {
+  std::fill_n(valuesSet(), valueCount_, std::numeric_limits<float>::quiet_NaN());
 }
 
 void Animator::Target::Show(const Offset& offset) {

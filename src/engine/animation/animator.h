@@ -71,12 +71,18 @@ class Animator final : public Component {
   void TakeDueTransition();
   void Sample();
   void RaiseMarkers(float from, float to);
+  void ForgetValuesSet();
 
-  // What every advance reads comes first, so that a frame of thousands of animators reads fewer cache lines.
+  float* parameters() { return floats_; }
+  const float* parameters() const { return floats_; }
+  // The value that each value track of the state last set, or NaN: one that the curve holds is not set again.
+  float* valuesSet() { return floats_ + parameterCount_; }
+
+  // What every advance reads comes first and lies together, so that a frame of thousands of animators reads
+  // fewer cache lines.
   Asset<AnimatorGraph> graph_;
-  std::vector<float> parameters_;
   std::vector<Target> targets_;
-  ListPlace place_;
+  float* floats_ = nullptr;  // the parameters, then the values set
   int state_ = 0;
   int entries_ = 0;  // counts every change of state, so that a marker's handler can cut its own clip short
   float time_ = 0;
@@ -84,7 +90,12 @@ class Animator final : public Component {
   float fadeLeft_ = 0;
   bool justEntered_ = true;
   bool playedThrough_ = false;
-  bool settled_ = false;          // the pose of a finished clip has been shown, and needs no more sampling
+  bool settled_ = false;  // the pose of a finished clip has been shown, and needs no more sampling
+  std::array<float, 4> fewFloats_{};  // the floats while they are so few
+  std::vector<float> manyFloats_;
+  int parameterCount_ = 0;
+  int valueCount_ = 0;  // the most value tracks of any state
+  ListPlace place_;
   std::vector<Offset> fadeFrom_;  // what the targets showed as the state began, while it fades in
   std::map<std::string, Event<>, std::less<>> events_;
 };

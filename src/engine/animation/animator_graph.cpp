@@ -21,6 +21,8 @@ AnimatorGraph& AnimatorGraph::State(std::string name, AnimationClip clip, std::s
   if (!speedParameter.empty()) node.speedParameter = Intern(parameters_, speedParameter);
   for (const auto& track : node.clip.poseTracks) node.poseTargets.push_back(Intern(paths_, track.path));
   for (const auto& track : node.clip.valueTracks) node.valueTargets.push_back(Intern(paths_, track.path));
+  for (auto target = node.valueTargets.begin(); target != node.valueTargets.end(); ++target)
+    node.valueTargetsApart &= std::find(node.valueTargets.begin(), target, *target) == target;
   node.poseOrder.resize(node.poseTargets.size());
   std::iota(node.poseOrder.begin(), node.poseOrder.end(), 0);
   std::ranges::stable_sort(node.poseOrder, {}, [&](int track) { return node.poseTargets[track]; });

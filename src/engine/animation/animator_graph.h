@@ -69,6 +69,7 @@ class AnimatorGraph {
     int speedParameter = kNone;
     std::vector<int> poseTargets;  // for each track, its place in paths_
     std::vector<int> valueTargets;
+    bool valueTargetsApart = true;  // no two value tracks set the same target
     // The pose tracks in order of their targets, and in the order given for each target, so that an advance
     // poses one target after the other.
     std::vector<int> poseOrder;

@@ -114,4 +114,35 @@ TEST_F(AnimatorTest, EachTargetSumsItsOwnTracksAndFadesFromWhatItShowed) {
   EXPECT_THAT(hand.shownPosition(), IsNear(Vec3(3, 0, 0)));
 }
 
+TEST_F(AnimatorTest, AValueThatTheCurveHoldsIsSetOnceEachTimeTheStateBegins) {
+  std::vector<float> set;
+  const auto record = [&](SceneObject&, float value) { set.push_back(value); };
+  AnimatorGraph graph;
+  graph.State("Glow", AnimationClip::Loop(1).Value("Arm", record, {{0, 0}, {0.02f, 1}}))
+      .State("Flicker", AnimationClip::Loop(1)
+                            .Value("Arm", record, {{0, 0}, {1, 1}})
+                            .Value("Arm", record, Curve::Constant(5)))
+      // More floats than the animator keeps inline.
+      .Parameter("Warmth")
+      .Parameter("Hue")
+      .Parameter("Flare");
+  SceneObject& lamp = SceneObject::Create("Lamp");
+  lamp.AddChild("Arm");
+  Animator& glow = lamp.Add<Animator>(MakeAsset(graph));
+  glow.SetFloat("Flare", 3);
+  RunFrames(5);
+  EXPECT_THAT(set, testing::ElementsAre(0.5f, 1));
+  EXPECT_EQ(glow.GetFloat("Flare"), 3);
+  glow.Play("Glow");
+  RunFrames(3);
+  EXPECT_THAT(set, testing::ElementsAre(0.5f, 1, 0.5f, 1));
+
+  // The track that holds its value still has the last word over the one beside it.
+  glow.Play("Flicker");
+  set.clear();
+  RunFrames(2);
+  EXPECT_THAT(set,
+              testing::ElementsAre(testing::FloatNear(0.01f, 1e-6f), 5, testing::FloatNear(0.02f, 1e-6f), 5));
+}
+
 }  // namespace
