@@ -44,6 +44,9 @@ class Animator final : public Component {
   float speed = 1;
   TimeBase timeBase;
 
+  // Asks the memory for the targets ahead of the advance.
+  void ReadAhead() const { __builtin_prefetch(targets_.data()); }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
