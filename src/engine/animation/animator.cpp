@@ -26,15 +26,14 @@ class AnimationSystem final : public System {
 };
 
 Animator::Animator(Asset<AnimatorGraph> graph, TimeBase timeBase)
-    : timeBase(timeBase), graph_(std::move(graph)) {
+    : timeBase(timeBase), graph_(graph.get()), graphAsset_(std::move(graph)) {
   if (!graph_ || graph_->states_.empty())
     throw std::invalid_argument("An animator needs a graph with a state");
-  parameterCount_ = static_cast<int>(graph_->parameters_.size());
   for (const auto& node : graph_->states_)
     valueCount_ = std::max(valueCount_, static_cast<int>(node.clip.valueTracks.size()));
   const std::size_t count = graph_->parameters_.size() + static_cast<std::size_t>(valueCount_);
-  if (count > fewFloats_.size()) manyFloats_.resize(count);
-  floats_ = count > fewFloats_.size() ? manyFloats_.data() : fewFloats_.data();
+  heapFloats_ = count > fewFloats_.size();
+  if (heapFloats_) manyFloats_.resize(count);
   ForgetValuesSet();
 }
 
@@ -51,12 +50,12 @@ void Animator::OnDisable() {
 
 void Animator::SetFloat(std::string_view name, float value) {
   const auto index = std::ranges::find(graph_->parameters_, name) - graph_->parameters_.begin();
-  if (index < parameterCount_) parameters()[index] = value;
+  if (index < std::ssize(graph_->parameters_)) parameters()[index] = value;
 }
 
 float Animator::GetFloat(std::string_view name) const {
   const auto index = std::ranges::find(graph_->parameters_, name) - graph_->parameters_.begin();
-  return index < parameterCount_ ? parameters()[index] : 0;
+  return index < std::ssize(graph_->parameters_) ? parameters()[index] : 0;
 }
 
 const std::string& Animator::stateName() const { return graph_->states_[state_].name; }
@@ -66,16 +65,19 @@ Event<>& Animator::On(std::string_view marker) { return events_[std::string(mark
 void Animator::Play(std::string_view state) { Enter(graph_->IndexOfState(state), 0); }
 
 void Animator::Rebind() {
-  std::fill_n(parameters(), parameterCount_, 0.0f);
-  for (Target& target : targets_) target.Show({});
+  std::fill_n(parameters(), graph_->parameters_.size(), 0.0f);
+  for (Target& target : targets()) target.Show({});
   Enter(0, 0);
 }
 
 void Animator::Bind() {
-  for (const std::string& path : graph_->paths_) {
+  targetCount_ = static_cast<int>(graph_->paths_.size());
+  targets_ = std::make_unique<Target[]>(graph_->paths_.size());
+  for (int i = 0; i < targetCount_; ++i) {
+    const std::string& path = graph_->paths_[i];
     SceneObject* found = object().Find(path);
     if (!found) Log::Warning("The animator of {} finds nothing at '{}'", object().Path(), path);
-    targets_.push_back({found});
+    targets_[i].object = found;
   }
 }
 
@@ -89,7 +91,7 @@ void Animator::Enter(int state, float fade) {
   ForgetValuesSet();
   fadeFrom_.clear();
   if (fadeLeft_ > 0) {
-    for (const Target& target : targets_) fadeFrom_.push_back(target.shown);
+    for (const Target& target : targets()) fadeFrom_.push_back(target.shown);
   }
 }
 
@@ -109,7 +111,7 @@ void Animator::TakeDueTransition() {
 }
 
 void Animator::Advance(float seconds) {
-  if (targets_.empty()) Bind();
+  if (!targets_) Bind();
   TakeDueTransition();
   if (settled_ || (seconds <= 0 && !justEntered_)) return;
 
@@ -141,7 +143,7 @@ void Animator::Sample() {
 
   // The tracks come in order of their targets, and a target without any is at rest.
   auto track = node.poseOrder.begin();
-  for (int place = 0; place < std::ssize(targets_); ++place) {
+  for (int place = 0; place < targetCount_; ++place) {
     Offset offset;
     for (; track != node.poseOrder.end() && node.poseTargets[*track] == place; ++track) {
       const auto& pose = node.clip.poseTracks[*track];
