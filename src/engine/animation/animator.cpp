@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/scene_object.h"
@@ -24,13 +26,22 @@ class AnimationSystem final : public System {
 };
 
 Animator::Animator(Asset<AnimatorGraph> graph, TimeBase timeBase)
-    : timeBase(timeBase), graph_(std::move(graph)) {
+    : timeBase(timeBase), graph_(graph.get()), graphAsset_(std::move(graph)) {
   if (!graph_ || graph_->states_.empty())
     throw std::invalid_argument("An animator needs a graph with a state");
-  parameters_.resize(graph_->parameters_.size());
+  for (const auto& node : graph_->states_)
+    valueCount_ = std::max(valueCount_, static_cast<int>(node.clip.valueTracks.size()));
+  const std::size_t count = graph_->parameters_.size() + static_cast<std::size_t>(valueCount_);
+  heapFloats_ = count > fewFloats_.size();
+  if (heapFloats_) manyFloats_.resize(count);
+  ForgetValuesSet();
 }
 
-void Animator::OnEnable() { WorldState<AnimationSystem>().animators.Add(*this, place_); }
+void Animator::OnEnable() {
+  WorldState<AnimationSystem>().animators.Add(*this, place_);
+  // Whatever changed the values while it was off is overruled again.
+  ForgetValuesSet();
+}
 
 void Animator::OnDisable() {
   WorldState<AnimationSystem>().animators.Remove(place_);
@@ -39,12 +50,12 @@ void Animator::OnDisable() {
 
 void Animator::SetFloat(std::string_view name, float value) {
   const auto index = std::ranges::find(graph_->parameters_, name) - graph_->parameters_.begin();
-  if (index < std::ssize(parameters_)) parameters_[index] = value;
+  if (index < std::ssize(graph_->parameters_)) parameters()[index] = value;
 }
 
 float Animator::GetFloat(std::string_view name) const {
   const auto index = std::ranges::find(graph_->parameters_, name) - graph_->parameters_.begin();
-  return index < std::ssize(parameters_) ? parameters_[index] : 0;
+  return index < std::ssize(graph_->parameters_) ? parameters()[index] : 0;
 }
 
 const std::string& Animator::stateName() const { return graph_->states_[state_].name; }
@@ -54,16 +65,19 @@ Event<>& Animator::On(std::string_view marker) { return events_[std::string(mark
 void Animator::Play(std::string_view state) { Enter(graph_->IndexOfState(state), 0); }
 
 void Animator::Rebind() {
-  std::ranges::fill(parameters_, 0.0f);
-  for (Target& target : targets_) target.Show({});
+  std::fill_n(parameters(), graph_->parameters_.size(), 0.0f);
+  for (Target& target : targets()) target.Show({});
   Enter(0, 0);
 }
 
 void Animator::Bind() {
-  for (const std::string& path : graph_->paths_) {
+  targetCount_ = static_cast<int>(graph_->paths_.size());
+  targets_ = std::make_unique<Target[]>(graph_->paths_.size());
+  for (int i = 0; i < targetCount_; ++i) {
+    const std::string& path = graph_->paths_[i];
     SceneObject* found = object().Find(path);
     if (!found) Log::Warning("The animator of {} finds nothing at '{}'", object().Path(), path);
-    targets_.push_back({found});
+    targets_[i].object = found;
   }
 }
 
@@ -74,37 +88,36 @@ void Animator::Enter(int state, float fade) {
   fadeLength_ = fadeLeft_ = fade;
   justEntered_ = true;
   playedThrough_ = settled_ = false;
-  for (Target& target : targets_) target.fadeFrom = target.shown;
+  ForgetValuesSet();
+  fadeFrom_.clear();
+  if (fadeLeft_ > 0) {
+    for (const Target& target : targets()) fadeFrom_.push_back(target.shown);
+  }
 }
 
 void Animator::TakeDueTransition() {
-  for (const auto& transition : graph_->transitions_) {
-    const bool isTrigger = transition.kind == When::Kind::Trigger;
-    const bool applies = transition.from == AnimatorGraph::kNone ? isTrigger || transition.to != state_
-                                                                 : transition.from == state_;
-    if (!applies) continue;
-
+  for (const auto& transition : graph_->states_[state_].exits) {
     if (transition.kind == When::Kind::Finished) {
       if (!playedThrough_) continue;
     } else {
-      float& value = parameters_[transition.parameter];
+      float& value = parameters()[transition.parameter];
       if (!(transition.kind == When::Kind::Below ? value < transition.threshold
                                                  : value > transition.threshold))
         continue;
-      if (isTrigger) value = 0;
+      if (transition.kind == When::Kind::Trigger) value = 0;
     }
     return Enter(transition.to, transition.fade);
   }
 }
 
 void Animator::Advance(float seconds) {
-  if (targets_.empty()) Bind();
+  if (!targets_) Bind();
   TakeDueTransition();
   if (settled_ || (seconds <= 0 && !justEntered_)) return;
 
   const auto& node = graph_->states_[state_];
   const AnimationClip& clip = node.clip;
-  const float rate = node.speedParameter == AnimatorGraph::kNone ? 1 : parameters_[node.speedParameter];
+  const float rate = node.speedParameter == AnimatorGraph::kNone ? 1 : parameters()[node.speedParameter];
   // A marker at 0 belongs to the first advance of its state.
   const float from = std::exchange(justEntered_, false) ? -1 : time_;
   const float to = time_ + std::max(seconds * rate, 0.0f);
@@ -118,6 +131,7 @@ void Animator::Advance(float seconds) {
 
   const int entry = entries_;
   Sample();
+  if (clip.markers.empty()) return;
   if (entry == entries_) RaiseMarkers(from, reachedEnd ? clip.length : to);
   if (entry == entries_ && wraps) RaiseMarkers(-1, time_);
 }
@@ -125,45 +139,59 @@ void Animator::Advance(float seconds) {
 void Animator::Sample() {
   const auto& node = graph_->states_[state_];
   const float time = time_;
-
-  for (Target& target : targets_) target.next = {};
-  for (std::size_t i = 0; i < node.poseTargets.size(); ++i) {
-    const auto& track = node.clip.poseTracks[i];
-    Offset& offset = targets_[node.poseTargets[i]].next;
-    const float value = track.curve.Evaluate(time);
-    const int axis = static_cast<int>(track.channel) % 3;
-    if (track.channel <= Channel::MoveZ) {
-      offset.move[axis] += value;
-    } else if (track.channel <= Channel::TurnZ) {
-      offset.turn[axis] += value;
-    } else if (track.channel <= Channel::ScaleZ) {
-      offset.scale[axis] *= value;
-    } else {
-      offset.scale *= value;
-    }
-  }
-
   const float share = fadeLeft_ > 0 ? 1 - fadeLeft_ / fadeLength_ : 1;
-  for (Target& target : targets_) {
-    const Offset& from = target.fadeFrom;
-    const Offset& to = target.next;
-    target.Show(share == 1 ? to
-                           : Offset{Lerp(from.move, to.move, share), Lerp(from.turn, to.turn, share),
-                                    Lerp(from.scale, to.scale, share)});
+
+  // The tracks come in order of their targets, and a target without any is at rest.
+  auto track = node.poseOrder.begin();
+  for (int place = 0; place < targetCount_; ++place) {
+    Offset offset;
+    for (; track != node.poseOrder.end() && node.poseTargets[*track] == place; ++track) {
+      const auto& pose = node.clip.poseTracks[*track];
+      const float value = pose.curve.Evaluate(time);
+      const int axis = static_cast<int>(pose.channel) % 3;
+      if (pose.channel <= Channel::MoveZ) {
+        offset.move[axis] += value;
+      } else if (pose.channel <= Channel::TurnZ) {
+        offset.turn[axis] += value;
+      } else if (pose.channel <= Channel::ScaleZ) {
+        offset.scale[axis] *= value;
+      } else {
+        offset.scale *= value;
+      }
+    }
+    if (share != 1) {
+      const Offset from = place < std::ssize(fadeFrom_) ? fadeFrom_[place] : Offset{};
+      offset = {Lerp(from.move, offset.move, share), Lerp(from.turn, offset.turn, share),
+                Lerp(from.scale, offset.scale, share)};
+    }
+    targets_[place].Show(offset);
   }
 
+  // A value that the curve holds is set once. Where two tracks set the same target, each frame sets both.
+  float* const valuesSet = this->valuesSet();
+  const int entry = entries_;
   for (std::size_t i = 0; i < node.valueTargets.size(); ++i) {
     const auto& track = node.clip.valueTracks[i];
-    if (SceneObject* target = targets_[node.valueTargets[i]].object)
-      track.set(*target, track.curve.Evaluate(time));
+    const float value = track.curve.Evaluate(time);
+    if (value == valuesSet[i] && node.valueTargetsApart) continue;
+    if (SceneObject* target = targets_[node.valueTargets[i]].object) {
+      track.set(*target, value);
+      if (entry == entries_) valuesSet[i] = value;
+    }
   }
 }
 
+void Animator::ForgetValuesSet() {
+  std::fill_n(valuesSet(), valueCount_, std::numeric_limits<float>::quiet_NaN());
+}
+
 void Animator::Target::Show(const Offset& offset) {
-  if (offset == shown || !object) return;
-  const Quat turn = offset.turn == shown.turn ? object->poseOffset().turn : FromEuler(offset.turn);
+  if (offset == shown) return;
+  SceneObject* const target = object;
+  if (!target) return;
+  const Quat turn = offset.turn == shown.turn ? target->poseOffset().turn : FromEuler(offset.turn);
   shown = offset;
-  object->SetPoseOffset({offset.move, turn, offset.scale});
+  target->SetPoseOffset({offset.move, turn, offset.scale});
 }
 
 void Animator::RaiseMarkers(float from, float to) {

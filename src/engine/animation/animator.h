@@ -3,6 +3,8 @@
 
 #include <array>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +46,9 @@ class Animator final : public Component {
   float speed = 1;
   TimeBase timeBase;
 
+  // Asks the memory for the targets ahead of the advance.
+  void ReadAhead() const { __builtin_prefetch(targets_.get()); }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -58,11 +63,10 @@ class Animator final : public Component {
     bool operator==(const Offset&) const = default;
   };
 
+  // An advance reads every target, so a target holds no more than its object and what it shows.
   struct Target {
     Ref<SceneObject> object;
     Offset shown;
-    Offset fadeFrom;
-    Offset next;
 
     void Show(const Offset& offset);
   };
@@ -72,20 +76,34 @@ class Animator final : public Component {
   void TakeDueTransition();
   void Sample();
   void RaiseMarkers(float from, float to);
+  void ForgetValuesSet();
 
-  // What every advance reads comes first, so that a frame of thousands of animators reads fewer cache lines.
-  Asset<AnimatorGraph> graph_;
-  std::vector<float> parameters_;
-  std::vector<Target> targets_;
-  ListPlace place_;
+  std::span<Target> targets() { return {targets_.get(), static_cast<std::size_t>(targetCount_)}; }
+  float* parameters() { return heapFloats_ ? manyFloats_.data() : fewFloats_.data(); }
+  const float* parameters() const { return heapFloats_ ? manyFloats_.data() : fewFloats_.data(); }
+  // The value that each value track of the state last set, or NaN: one that the curve holds is not set again.
+  float* valuesSet() { return parameters() + graph_->parameters_.size(); }
+
+  // What every advance reads comes first, and takes no more than 68 bytes from the speed on, so that it lies
+  // in two cache lines wherever the animator begins: a frame of thousands of animators reads fewer of them.
+  const AnimatorGraph* graph_;
+  std::unique_ptr<Target[]> targets_;  // one for each path of the graph, once bound
+  int targetCount_ = 0;
   int state_ = 0;
   int entries_ = 0;  // counts every change of state, so that a marker's handler can cut its own clip short
   float time_ = 0;
-  float fadeLength_ = 0;
   float fadeLeft_ = 0;
   bool justEntered_ = true;
   bool playedThrough_ = false;
   bool settled_ = false;  // the pose of a finished clip has been shown, and needs no more sampling
+  bool heapFloats_ = false;
+  std::array<float, 4> fewFloats_{};  // the parameters, then the values set, while they are so few
+  std::vector<float> manyFloats_;     // or else
+  Asset<AnimatorGraph> graphAsset_;   // which holds graph_
+  float fadeLength_ = 0;
+  int valueCount_ = 0;  // the most value tracks of any state
+  ListPlace place_;
+  std::vector<Offset> fadeFrom_;  // what the targets showed as the state began, while it fades in
   std::map<std::string, Event<>, std::less<>> events_;
 };
 

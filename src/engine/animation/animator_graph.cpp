@@ -1,6 +1,7 @@
 #include "engine/animation/animator_graph.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 inline namespace Engine {
@@ -20,6 +21,15 @@ AnimatorGraph& AnimatorGraph::State(std::string name, AnimationClip clip, std::s
   if (!speedParameter.empty()) node.speedParameter = Intern(parameters_, speedParameter);
   for (const auto& track : node.clip.poseTracks) node.poseTargets.push_back(Intern(paths_, track.path));
   for (const auto& track : node.clip.valueTracks) node.valueTargets.push_back(Intern(paths_, track.path));
+  for (auto target = node.valueTargets.begin(); target != node.valueTargets.end(); ++target)
+    node.valueTargetsApart &= std::find(node.valueTargets.begin(), target, *target) == target;
+  node.poseOrder.resize(node.poseTargets.size());
+  std::iota(node.poseOrder.begin(), node.poseOrder.end(), 0);
+  std::ranges::stable_sort(node.poseOrder, {}, [&](int track) { return node.poseTargets[track]; });
+  const int state = static_cast<int>(states_.size() - 1);
+  for (const Transition& transition : transitions_) {
+    if (transition.Leaves(state)) node.exits.push_back(transition);
+  }
   return *this;
 }
 
@@ -38,7 +48,11 @@ AnimatorGraph& AnimatorGraph::FromAny(std::string_view to, const When& when, flo
 
 AnimatorGraph& AnimatorGraph::AddTransition(int from, std::string_view to, const When& when, float fade) {
   const int parameter = when.kind == When::Kind::Finished ? kNone : Intern(parameters_, when.parameter);
-  transitions_.push_back({from, IndexOfState(to), when.kind, parameter, when.threshold, fade});
+  const Transition& transition = transitions_.emplace_back(
+      Transition{from, IndexOfState(to), when.kind, parameter, when.threshold, fade});
+  for (int state = 0; state < std::ssize(states_); ++state) {
+    if (transition.Leaves(state)) states_[state].exits.push_back(transition);
+  }
   return *this;
 }
 

@@ -51,13 +51,6 @@ class AnimatorGraph {
 
   static constexpr int kNone = -1;
 
-  struct Node {
-    std::string name;
-    AnimationClip clip;
-    int speedParameter = kNone;
-    std::vector<int> poseTargets;  // for each track, its place in paths_
-    std::vector<int> valueTargets;
-  };
   struct Transition {
     int from = kNone;
     int to = kNone;
@@ -65,6 +58,23 @@ class AnimatorGraph {
     int parameter = kNone;
     float threshold = 0;
     float fade = 0;
+
+    bool Leaves(int state) const {
+      return from == kNone ? kind == When::Kind::Trigger || to != state : from == state;
+    }
+  };
+  struct Node {
+    std::string name;
+    AnimationClip clip;
+    int speedParameter = kNone;
+    std::vector<int> poseTargets;  // for each track, its place in paths_
+    std::vector<int> valueTargets;
+    bool valueTargetsApart = true;  // no two value tracks set the same target
+    // The pose tracks in order of their targets, and in the order given for each target, so that an advance
+    // poses one target after the other.
+    std::vector<int> poseOrder;
+    // The transitions that can leave this state, in the order given, so that an advance tries only those.
+    std::vector<Transition> exits;
   };
 
   AnimatorGraph& AddTransition(int from, std::string_view to, const When& when, float fade);

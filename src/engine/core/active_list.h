@@ -55,9 +55,12 @@ class ActiveList {
     if (item) __builtin_prefetch(item);
   }
 
-  // A component's object is a second wait, which can begin once the component itself has come in.
+  // A component's object is a second wait, which can begin once the component itself has come in. An item
+  // that reads elsewhere than its object says what to ask for instead.
   static void ReadObjectAhead(const T* item) {
-    if constexpr (requires { item->object().ReadAhead(); }) {
+    if constexpr (requires { item->ReadAhead(); }) {
+      if (item) item->ReadAhead();
+    } else if constexpr (requires { item->object().ReadAhead(); }) {
       if (item) item->object().ReadAhead();
     }
   }

@@ -1,5 +1,7 @@
 #include "engine/math/curve.h"
 
+#include <cmath>
+
 #include "engine/math/math.h"
 
 inline namespace Engine {
@@ -26,6 +28,15 @@ Curve Curve::Wave(float period, float amplitude, float phase, float offset) {
     keys.push_back({share * period, offset + amplitude * std::sin(2 * kPi * (share + phase))});
   }
   return Curve(std::move(keys));
+}
+
+void Curve::Survey() {
+  // Over a few keys the plain search is quicker.
+  constexpr std::size_t kFewKeys = 8;
+  if (keys_.size() < kFewKeys) return;
+  const float span = keys_.back().time - keys_.front().time;
+  const float perSecond = static_cast<float>(keys_.size() - 1) / span;
+  keysPerSecond_ = span > 0 && std::isfinite(perSecond) ? perSecond : 0;
 }
 
 }  // namespace Engine

@@ -27,8 +27,8 @@ class Curve {
   };
 
   Curve() = default;
-  Curve(std::initializer_list<Key> keys) : keys_(keys) {}
-  explicit Curve(std::vector<Key> keys) : keys_(std::move(keys)) {}
+  Curve(std::initializer_list<Key> keys) : keys_(keys) { Survey(); }
+  explicit Curve(std::vector<Key> keys) : keys_(std::move(keys)) { Survey(); }
 
   static Curve Constant(float value) { return {{0, value}}; }
   // One period of offset + amplitude * sin(2 pi (time / period + phase)).
@@ -40,7 +40,12 @@ class Curve {
   bool operator==(const Curve&) const = default;
 
  private:
+  void Survey();
+
   std::vector<Key> keys_;
+  // Keys per second between the first key and the last, for a first guess at the segment that holds a time:
+  // right away for evenly spaced keys, such as a wave's. 0 for a curve of a few keys.
+  float keysPerSecond_ = 0;
 };
 
 // Colours in rising order of position, blended linearly.
@@ -73,6 +78,14 @@ inline float Curve::Evaluate(float time) const {
   if (!(time >= to->time)) return to->value;
   if (time >= keys_.back().time) return keys_.back().value;
 
+  // The first key after the time, from the guess; the first key lies at or before the time and the last
+  // after.
+  if (keysPerSecond_ > 0) {
+    const auto last = static_cast<float>(keys_.size() - 1);
+    const float guess = (time - to->time) * keysPerSecond_;
+    to += guess < last ? 1 + static_cast<std::ptrdiff_t>(guess) : static_cast<std::ptrdiff_t>(last);
+    while (to[-1].time > time) --to;
+  }
   while (to->time <= time) ++to;
   const Key& from = to[-1];
   return from.value +

@@ -70,4 +70,79 @@ TEST_F(AnimatorTest, AMarkerMayDeactivateTheObjectWhichThenBeginsAfresh) {
   EXPECT_THAT(arm.shownPosition(), IsNear(Vec3(0)));
 }
 
+TEST_F(AnimatorTest, EachTargetSumsItsOwnTracksAndFadesFromWhatItShowed) {
+  SceneObject& figure = SceneObject::Create("Runner");
+  SceneObject& hand = figure.AddChild("Hand");
+  SceneObject& leg = figure.AddChild("Leg");
+  AnimatorGraph graph;
+  graph
+      .State("Stride", AnimationClip::Loop(1)
+                           .Pose("Hand", Channel::MoveX, Curve::Constant(1))
+                           .Pose("Leg", Channel::TurnY, Curve::Constant(90))
+                           .Pose("Hand", Channel::MoveX, Curve::Constant(2))
+                           .Pose("Leg", Channel::ScaleY, Curve::Constant(3))
+                           .Pose("Hand", Channel::Scale, Curve::Constant(2)))
+      .State("Rest", AnimationClip::Loop(1).Pose("Leg", Channel::MoveZ, Curve::Constant(4)))
+      .From("Stride", "Rest", When::True("resting"), 1)
+      .FromAny("Stride", When::Trigger("stride"))
+      // Given after the transitions, and left by the one from any state all the same.
+      .State("Sit");
+  Animator& animator = figure.Add<Animator>(MakeAsset(graph));
+  RunFrames(2);
+  EXPECT_THAT(hand.shownPosition(), IsNear(Vec3(3, 0, 0)));
+  EXPECT_THAT(hand.shownScale(), IsNear(Vec3(2)));
+  EXPECT_THAT(leg.shownRotation() * kForward, IsNear(kRight));
+  EXPECT_THAT(leg.shownScale(), IsNear(Vec3(1, 3, 1)));
+
+  animator.SetBool("resting", true);
+  RunSeconds(0.5f);
+  EXPECT_EQ(animator.stateName(), "Rest");
+  EXPECT_THAT(hand.shownPosition(), IsNear(Vec3(1.5f, 0, 0)));
+  EXPECT_THAT(hand.shownScale(), IsNear(Vec3(1.5f)));
+  EXPECT_THAT(leg.shownPosition(), IsNear(Vec3(0, 0, 2)));
+  EXPECT_THAT(leg.shownRotation() * kForward, IsNear(FromEuler({0, 45, 0}) * kForward));
+  EXPECT_THAT(leg.shownScale(), IsNear(Vec3(1, 2, 1)));
+  RunSeconds(1);
+  EXPECT_THAT(hand.shownPosition(), IsNear(Vec3(0)));
+  EXPECT_THAT(leg.shownPosition(), IsNear(Vec3(0, 0, 4)));
+  EXPECT_THAT(leg.shownScale(), IsNear(Vec3(1)));
+
+  animator.Play("Sit");
+  animator.SetTrigger("stride");
+  RunFrames(1);
+  EXPECT_EQ(animator.stateName(), "Stride");
+  EXPECT_THAT(hand.shownPosition(), IsNear(Vec3(3, 0, 0)));
+}
+
+TEST_F(AnimatorTest, AValueThatTheCurveHoldsIsSetOnceEachTimeTheStateBegins) {
+  std::vector<float> set;
+  const auto record = [&](SceneObject&, float value) { set.push_back(value); };
+  AnimatorGraph graph;
+  graph.State("Glow", AnimationClip::Loop(1).Value("Arm", record, {{0, 0}, {0.02f, 1}}))
+      .State("Flicker", AnimationClip::Loop(1)
+                            .Value("Arm", record, {{0, 0}, {1, 1}})
+                            .Value("Arm", record, Curve::Constant(5)))
+      // More floats than the animator keeps inline.
+      .Parameter("Warmth")
+      .Parameter("Hue")
+      .Parameter("Flare");
+  SceneObject& lamp = SceneObject::Create("Lamp");
+  lamp.AddChild("Arm");
+  Animator& glow = lamp.Add<Animator>(MakeAsset(graph));
+  glow.SetFloat("Flare", 3);
+  RunFrames(5);
+  EXPECT_THAT(set, testing::ElementsAre(0.5f, 1));
+  EXPECT_EQ(glow.GetFloat("Flare"), 3);
+  glow.Play("Glow");
+  RunFrames(3);
+  EXPECT_THAT(set, testing::ElementsAre(0.5f, 1, 0.5f, 1));
+
+  // The track that holds its value still has the last word over the one beside it.
+  glow.Play("Flicker");
+  set.clear();
+  RunFrames(2);
+  EXPECT_THAT(set,
+              testing::ElementsAre(testing::FloatNear(0.01f, 1e-6f), 5, testing::FloatNear(0.02f, 1e-6f), 5));
+}
+
 }  // namespace

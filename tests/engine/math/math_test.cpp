@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/math/curve.h"
 #include "support/world_test.h"
 
 namespace {
@@ -34,3 +35,42 @@ TEST(MathTest, RandomNumbersFollowTheSeedAndStayInRange) {
 }
 
 }  // namespace
+
+TEST(MathTest, ACurveFindsTheSegmentOfATimeHoweverItsKeysAreSpaced) {
+  const Curve uneven{{0, 0}, {0.1f, 1}, {0.9f, 2}, {1, 10}, {2, 11}, {3, 12}, {3.5f, 12.5f}, {4, 13}};
+  // Steps up at 0.9, after a long flat stretch.
+  const Curve step{{0, 0}, {0.9f, 0}, {0.9f, 1}, {0.92f, 2}, {0.94f, 3}, {0.96f, 4}, {0.98f, 5}, {1, 6}};
+  const Curve wave = Curve::Wave(0.8f, 2);
+  struct Case {
+    const Curve& curve;
+    float time;
+    float value;
+  };
+  for (const auto& [curve, time, value] : {
+           Case{uneven, -1, 0},
+           Case{uneven, 0.05f, 0.5f},
+           Case{uneven, 0.5f, 1.5f},
+           Case{uneven, 0.95f, 6},
+           Case{uneven, 1, 10},
+           Case{uneven, 3.9f, 12.9f},
+           Case{uneven, 9, 13},
+           Case{step, 0.5f, 0},
+           Case{step, 0.89f, 0},
+           Case{step, 0.9f, 1},
+           Case{step, 0.91f, 1.5f},
+           Case{wave, 0, 0},
+           Case{wave, 0.2f, 2},
+           Case{wave, 0.4f, 0},
+           Case{wave, 0.6f, -2},
+           Case{wave, 0.8f, 0},
+           Case{wave, 0.1f, 1.4142f},
+       }) {
+    EXPECT_NEAR(curve.Evaluate(time), value, 1e-3f) << "at " << time;
+  }
+  // Between two keys a wave runs straight, whichever key the search starts from.
+  for (int i = 0; i < 16; ++i) {
+    const float start = 0.05f * static_cast<float>(i);
+    const float middle = (wave.Evaluate(start) + wave.Evaluate(start + 0.05f)) / 2;
+    EXPECT_NEAR(wave.Evaluate(start + 0.025f), middle, 1e-4f) << "at " << start;
+  }
+}
