@@ -1,6 +1,7 @@
 // Values keyed over time or any other float: curves of numbers and gradients of colours.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
