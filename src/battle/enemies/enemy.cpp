@@ -63,7 +63,12 @@ Vec3 Enemy::colliderCenter() const { return physicCollider_ ? physicCollider_->b
 
 // The box around the collider, from the pose that the set-up gives, so that no frame need build it again.
 void Enemy::MeasureCollider() {
-  colliderSize_ = physicCollider_ ? physicCollider_->bounds().size() / object().worldScale() : Vec3(1);
+  if (physicCollider_) {
+    const Bounds bounds = physicCollider_->bounds();
+    colliderSize_ = bounds.size() / object().worldScale();
+    colliderCenter_ = physicCollider_->center;
+    viewReach_ = bounds.extents * kViewMargin;
+  }
   shadowSize_ = Length(colliderSize_) * enemyGraphicController_->shadowSizeMod;
   shadowOffset_ = enemyGraphicController_->shadowOffset;
 }
@@ -134,9 +139,8 @@ bool Enemy::IsInsideLeftRightFrustum() const {
   GameCamera* camera = GameCamera::Instance();
   if (!camera || !physicCollider_) return true;
   const auto& planes = camera->ViewPlanes();
-  const Bounds bounds = physicCollider_->bounds();
-  const Vec3 reach = bounds.extents * kViewMargin;
-  return planes[0].DistanceTo(bounds.center + reach) > 0 && planes[1].DistanceTo(bounds.center - reach) > 0;
+  const Vec3 center = object().ToWorld(colliderCenter_);
+  return planes[0].DistanceTo(center + viewReach_) > 0 && planes[1].DistanceTo(center - viewReach_) > 0;
 }
 
 void Enemy::EnteredRange() {

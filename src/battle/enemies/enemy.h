@@ -86,6 +86,13 @@ class Enemy final : public Component {
   float currentHealth = 0;
 
  private:
+  // The template's collider and tilt do not change after the set-up, so neither do these. The shadow's
+  // lie next to the component's own fields, for the shadow pass reads nothing else of the enemy.
+  float shadowSize_ = 0;
+  Vec3 shadowOffset_;
+  Vec3 colliderCenter_;  // in the object's space
+  Vec3 viewReach_;       // the collider's reach in the world, with the margin that the view allows
+
   std::vector<std::unique_ptr<IModifier>> modifiers_;  // in the order they were applied
   ModifierMask activeModifiers_ = 0;
   // What the visuals were last told, so that they hear only of changes.
@@ -97,10 +104,6 @@ class Enemy final : public Component {
   float rangeMod_ = 1;
   float sprintDelay_ = 0;
   bool inRange_ = false;
-
-  // The template's collider and tilt do not change after the set-up, so neither does the shadow.
-  float shadowSize_ = 0;
-  Vec3 shadowOffset_;
 
  public:
   // Set by the template: with a distance above 0 the enemy crosses the lane at this angle.
