@@ -86,12 +86,10 @@ class Enemy final : public Component {
   float currentHealth = 0;
 
  private:
-  // The template's collider and tilt do not change after the set-up, so neither do these. The shadow's
-  // lie next to the component's own fields, for the shadow pass reads nothing else of the enemy.
+  // The template's collider and tilt do not change after the set-up, so neither does the shadow. It lies
+  // next to the component's own fields, for the shadow pass reads nothing else of the enemy.
   float shadowSize_ = 0;
   Vec3 shadowOffset_;
-  Vec3 colliderCenter_;  // in the object's space
-  Vec3 viewReach_;       // the collider's reach in the world, with the margin that the view allows
 
   std::vector<std::unique_ptr<IModifier>> modifiers_;  // in the order they were applied
   ModifierMask activeModifiers_ = 0;
@@ -155,7 +153,10 @@ class Enemy final : public Component {
   Ref<IEnemyListener> enemyListener_;
 
   bool haveActivatedSelfHeal_ = false;
+  // Measured with the shadow.
   Vec3 colliderSize_{1};
+  Vec3 colliderCenter_;  // in the object's space
+  Vec3 viewReach_;       // the collider's reach in the world, with the margin that the view allows
 
   float coolDownTimer_ = 0;
   float burstDelayTimer_ = 0;
