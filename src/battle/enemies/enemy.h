@@ -86,11 +86,6 @@ class Enemy final : public Component {
   float currentHealth = 0;
 
  private:
-  // The template's collider and tilt do not change after the set-up, so neither does the shadow. It lies
-  // next to the component's own fields, for the shadow pass reads nothing else of the enemy.
-  float shadowSize_ = 0;
-  Vec3 shadowOffset_;
-
   std::vector<std::unique_ptr<IModifier>> modifiers_;  // in the order they were applied
   ModifierMask activeModifiers_ = 0;
   // What the visuals were last told, so that they hear only of changes.
@@ -153,10 +148,12 @@ class Enemy final : public Component {
   Ref<IEnemyListener> enemyListener_;
 
   bool haveActivatedSelfHeal_ = false;
-  // Measured with the shadow.
+  // The template's collider and tilt do not change after the set-up, so neither do these.
   Vec3 colliderSize_{1};
   Vec3 colliderCenter_;  // in the object's space
   Vec3 viewReach_;       // the collider's reach in the world, with the margin that the view allows
+  float shadowSize_ = 0;
+  Vec3 shadowOffset_;
 
   float coolDownTimer_ = 0;
   float burstDelayTimer_ = 0;
