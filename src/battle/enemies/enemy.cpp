@@ -52,6 +52,7 @@ void Enemy::Setup(int waveIndex, Vec3 position, const Game::SpawnLine& playerLin
   enemyGraphicController_->animationSpeed = EnemyValues.Speed;
   enemyGraphicController_->OnEnemySpawn(*this);
   object().SetLocalEulerAngles({enemyGraphicController_->rotXOffset, 0, 0});
+  MeasureCollider();
 
   rangeMod_ = Random::Range(1.0f, kMaxRangeMod);
   if (EnemyValues.sprintChance > Random::Value())
@@ -60,27 +61,44 @@ void Enemy::Setup(int waveIndex, Vec3 position, const Game::SpawnLine& playerLin
 
 Vec3 Enemy::colliderCenter() const { return physicCollider_ ? physicCollider_->bounds().center : Vec3(0); }
 
-Vec3 Enemy::colliderSize() const {
-  return physicCollider_ ? physicCollider_->bounds().size() / object().worldScale() : Vec3(1);
+// The box around the collider, from the pose that the set-up gives, so that no frame need build it again.
+void Enemy::MeasureCollider() {
+  if (physicCollider_) {
+    const Bounds bounds = physicCollider_->bounds();
+    colliderSize_ = bounds.size() / object().worldScale();
+    colliderCenter_ = physicCollider_->center;
+    viewReach_ = bounds.extents * kViewMargin;
+  }
+  shadowSize_ = Length(colliderSize_) * enemyGraphicController_->shadowSizeMod;
+  shadowOffset_ = enemyGraphicController_->shadowOffset;
 }
-
-Vec3 Enemy::ShadowOffset() const { return enemyGraphicController_->shadowOffset; }
-
-float Enemy::ShadowSize() const { return Length(colliderSize()) * enemyGraphicController_->shadowSizeMod; }
 
 const std::string& Enemy::iconAssetPath() const { return enemyGraphicController_->iconAssetPath; }
 
 void Enemy::OnFrame() {
   if (isAlive()) TickModifiers();
   // A poison may just have killed it.
-  if (!isAlive()) return;
-  Move();
-  if (inRange_) RunAttackTimers();
+  if (isAlive()) {
+    Move();
+    if (inRange_) RunAttackTimers();
+  }
+  ShowStatus();
+}
+
+// A corpse too, for the effects that came with the blow that killed it.
+void Enemy::ShowStatus() {
+  const float slowEffect = GetSlowEffect();
+  if (activeModifiers_ == shownModifiers_ && slowEffect == shownSlowEffect_) return;
+  shownModifiers_ = activeModifiers_;
+  shownSlowEffect_ = slowEffect;
+  enemyGraphicController_->ShowStatus();
 }
 
 void Enemy::Move() {
-  const bool pushed = KeepEnemiesInBounds(0);
-  const float distance = playerLine_.DistanceTo(position());
+  Vec3 at = position();
+  const bool pushed = KeepEnemiesInBounds(at, 0);
+  if (pushed) at = position();
+  const float distance = playerLine_.DistanceTo(at);
   const bool withinRange = distance <= EnemyValues.Range * rangeMod_;
   if (inRange_) {
     if (withinRange) return;
@@ -88,11 +106,12 @@ void Enemy::Move() {
   }
 
   if (distance <= kSprintDistance) CountDownToSprint();
-  if (zigZagDistance > 0 &&
-      (pushed || !IsInsideLeftRightFrustum() || !playerLine_.IsInsideArea(position(), 0))) {
+  if (zigZagDistance > 0 && (pushed || !IsInsideLeftRightFrustum() || !playerLine_.IsInsideArea(at, 0))) {
     currentMovementDir_ = GetNewZigZagDirection(false);
   }
-  object().Translate(currentMovementDir_ * Time::Delta() * EnemyValues.Speed * GetSlowEffect());
+  // A status effect that holds the enemy still leaves its object alone, and its children unmoved.
+  const Vec3 step = currentMovementDir_ * Time::Delta() * EnemyValues.Speed * GetSlowEffect();
+  if (step != Vec3(0)) object().Translate(step);
   if (withinRange) EnteredRange();
 }
 
@@ -102,9 +121,9 @@ void Enemy::CountDownToSprint() {
   if (sprintDelay_ <= 0) ApplyModifier(SprintModifier(kSprintDuration, kSprintEffect));
 }
 
-bool Enemy::KeepEnemiesInBounds(float margine) {
-  if (playerLine_.IsInsideArea(position(), margine)) return false;
-  const float side = position().x > playerLine_.Center().x ? 1 : -1;
+bool Enemy::KeepEnemiesInBounds(Vec3 position, float margine) {
+  if (playerLine_.IsInsideArea(position, margine)) return false;
+  const float side = position.x > playerLine_.Center().x ? 1 : -1;
   object().Translate({-side * kPushBackSpeed * Time::Delta(), 0, 0});
   return true;
 }
@@ -120,9 +139,8 @@ bool Enemy::IsInsideLeftRightFrustum() const {
   GameCamera* camera = GameCamera::Instance();
   if (!camera || !physicCollider_) return true;
   const auto& planes = camera->ViewPlanes();
-  const Bounds bounds = physicCollider_->bounds();
-  const Vec3 reach = bounds.extents * kViewMargin;
-  return planes[0].DistanceTo(bounds.center + reach) > 0 && planes[1].DistanceTo(bounds.center - reach) > 0;
+  const Vec3 center = object().ToWorld(colliderCenter_);
+  return planes[0].DistanceTo(center + viewReach_) > 0 && planes[1].DistanceTo(center - viewReach_) > 0;
 }
 
 void Enemy::EnteredRange() {

@@ -34,9 +34,9 @@ class Enemy final : public Component {
   Vec3 position() const { return object().position(); }
   Vec3 colliderCenter() const;
   // Without the object's scale.
-  Vec3 colliderSize() const;
-  Vec3 ShadowOffset() const;
-  float ShadowSize() const;
+  Vec3 colliderSize() const { return colliderSize_; }
+  Vec3 ShadowOffset() const { return shadowOffset_; }
+  float ShadowSize() const { return shadowSize_; }
   const std::string& iconAssetPath() const;
 
   // Damage
@@ -81,6 +81,24 @@ class Enemy final : public Component {
   // Newest first.
   std::vector<std::string_view> GetStatusEffecVFXList() const;
 
+  // The fields that a frame reads of every enemy come first, up to the walking speed of its values, so that
+  // a crowd costs few lines of memory.
+  float currentHealth = 0;
+
+ private:
+  std::vector<std::unique_ptr<IModifier>> modifiers_;  // in the order they were applied
+  ModifierMask activeModifiers_ = 0;
+  // What the visuals were last told, so that they hear only of changes.
+  ModifierMask shownModifiers_ = 0;
+  float shownSlowEffect_ = -1;
+
+  Game::SpawnLine playerLine_;
+  Vec3 currentMovementDir_ = kForward;
+  float rangeMod_ = 1;
+  float sprintDelay_ = 0;
+  bool inRange_ = false;
+
+ public:
   // Set by the template: with a distance above 0 the enemy crosses the lane at this angle.
   float movementAngle = 0;
   float zigZagDistance = 0;
@@ -90,7 +108,6 @@ class Enemy final : public Component {
   int WaveIndex = 0;
   int DamageMultiplier = 0;
   int HealthMultiplier = 0;
-  float currentHealth = 0;
   float maxHealth = 0;
   float damage = 0;
   Ref<EnemyHealthBar> enemyHealthBar;  // bosses only
@@ -107,9 +124,12 @@ class Enemy final : public Component {
   void TickModifiers();
   bool CanAttack() const;
 
+  void MeasureCollider();
+  void ShowStatus();
+
   void Move();
   void CountDownToSprint();
-  bool KeepEnemiesInBounds(float margine);
+  bool KeepEnemiesInBounds(Vec3 position, float margine);
   Vec3 GetNewZigZagDirection(bool random) const;
   bool IsInsideLeftRightFrustum() const;
   void EnteredRange();
@@ -127,15 +147,13 @@ class Enemy final : public Component {
   Ref<Collider> physicCollider_;
   Ref<IEnemyListener> enemyListener_;
 
-  std::vector<std::unique_ptr<IModifier>> modifiers_;  // in the order they were applied
-  ModifierMask activeModifiers_ = 0;
   bool haveActivatedSelfHeal_ = false;
-
-  Game::SpawnLine playerLine_;
-  Vec3 currentMovementDir_ = kForward;
-  float rangeMod_ = 1;
-  float sprintDelay_ = 0;
-  bool inRange_ = false;
+  // The template's collider and tilt do not change after the set-up, so neither do these.
+  Vec3 colliderSize_{1};
+  Vec3 colliderCenter_;  // in the object's space
+  Vec3 viewReach_;       // the collider's reach in the world, with the margin that the view allows
+  float shadowSize_ = 0;
+  Vec3 shadowOffset_;
 
   float coolDownTimer_ = 0;
   float burstDelayTimer_ = 0;

@@ -19,19 +19,21 @@ Mesh ShadowQuad() {
 BlobShadows::BlobShadows(const Material& material, float floorHeight)
     : shadowMaterial_(MakeAsset(material)), quadMesh_(MakeAsset(ShadowQuad())), drawHeight_(floorHeight) {}
 
-void BlobShadows::AddShadowedObject(Enemy& enemy) { shadowedObjects_.emplace_back(enemy); }
+void BlobShadows::AddShadowedObject(Enemy& enemy) {
+  shadowedObjects_.push_back({enemy, enemy.ShadowOffset(), enemy.ShadowSize()});
+}
 
 void BlobShadows::RemoveShadowedObject(const Enemy& enemy) {
-  const auto found = std::ranges::find(shadowedObjects_, &enemy, &Ref<Enemy>::get);
+  const auto found = std::ranges::find_if(
+      shadowedObjects_, [&](const Shadowed& shadowed) { return shadowed.enemy.get() == &enemy; });
   if (found != shadowedObjects_.end()) shadowedObjects_.erase(found);
 }
 
 void BlobShadows::Draw() {
   instanceData_.clear();
-  for (const Enemy* enemy : shadowedObjects_) {
+  for (const auto& [enemy, offset, size] : shadowedObjects_) {
     if (!enemy) continue;
-    const Vec3 at = enemy->position() + enemy->ShadowOffset();
-    const float size = enemy->ShadowSize();
+    const Vec3 at = enemy->position() + offset;
     instanceData_.push_back(ComposeMatrix({at.x, drawHeight_, at.z}, {}, {size, 1, size}));
   }
 
@@ -45,5 +47,5 @@ void BlobShadows::Draw() {
 
 void BlobShadows::RemoveDestroyedObjects() {
   Log::Info("RemoveDestroyedObjects");
-  std::erase_if(shadowedObjects_, [](const Ref<Enemy>& enemy) { return !enemy; });
+  std::erase_if(shadowedObjects_, [](const Shadowed& shadowed) { return !shadowed.enemy; });
 }

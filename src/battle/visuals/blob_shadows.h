@@ -22,11 +22,18 @@ class BlobShadows {
   const std::vector<Mat4>& instanceData() const { return instanceData_; }
 
  private:
+  // An enemy's shadow keeps its size from the enemy's set-up, so that drawing it reads only where it is.
+  struct Shadowed {
+    Ref<Enemy> enemy;
+    Vec3 offset;
+    float size = 0;
+  };
+
   void RemoveDestroyedObjects();
 
   Asset<Material> shadowMaterial_;
   Asset<Mesh> quadMesh_;
-  std::vector<Ref<Enemy>> shadowedObjects_;
+  std::vector<Shadowed> shadowedObjects_;
   float drawHeight_;
   std::vector<Mat4> instanceData_;
 };

@@ -41,7 +41,7 @@ void EnemyGraphicController::UpdateMovementAnimationSpeed(float speed) {
   SetTreadSpeed(treadSpeed * speed);
 }
 
-void EnemyGraphicController::OnFrame() {
+void EnemyGraphicController::ShowStatus() {
   if (!enemy_) return;
   StatusVFXTick();
   if (animator_) animator_->speed = enemy_->GetSlowEffect();

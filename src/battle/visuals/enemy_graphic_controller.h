@@ -25,6 +25,8 @@ class EnemyGraphicController final : public Component {
   static constexpr const char* statusVFXBucketPath = "Buckets/DebuffBucket";
 
   void OnEnemySpawn(Enemy& enemy);
+  // The enemy calls it in its frame when its status effects or its slowing have changed.
+  void ShowStatus();
   void PlayRunAnimation();
   void PlayIdleAnimation();
   void PlayAttackAnimation();
@@ -55,7 +57,6 @@ class EnemyGraphicController final : public Component {
   std::string iconAssetPath;
 
  protected:
-  void OnFrame() override;
   void OnDestroy() override;
 
  private:

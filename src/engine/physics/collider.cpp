@@ -57,21 +57,23 @@ class TriggerSystem final : public System {
   };
 
   // Leaves out the colliders that nothing present could touch, and orders the rest along z.
+  // In one walk, so that each collider and its object are read once a step.
   void GatherProxies() {
     LayerMask present = 0;
-    colliders_.ForEach([&](Collider& collider) { present |= Layers::MaskOf(collider.object().layer); });
-
     proxies_.clear();
-    order_.clear();
     colliders_.ForEach([&](Collider& collider) {
       const int layer = collider.object().layer;
-      if (!(partners_[layer] & present)) return;
+      present |= Layers::MaskOf(layer);
+      if (!partners_[layer]) return;
       const WorldShape shape = collider.shape();
       const Bounds bounds = shape.bounds();
       if (std::isnan(bounds.min().z)) return;
-      order_.emplace_back(bounds.min().z, proxies_.size());
       proxies_.push_back({&collider, shape, bounds.min(), bounds.max(), layer});
     });
+    std::erase_if(proxies_, [&](const Proxy& proxy) { return !(partners_[proxy.layer] & present); });
+
+    order_.clear();
+    for (std::size_t i = 0; i < proxies_.size(); ++i) order_.emplace_back(proxies_[i].min.z, i);
     std::ranges::sort(order_);
   }
 

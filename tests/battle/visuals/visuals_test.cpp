@@ -67,6 +67,26 @@ TEST_F(BattleVisualsTest, StatusVisualsComeAndGoAndOutliveTheirEnemy) {
   EXPECT_FALSE(stars->object().activeInScene());
 }
 
+// A stronger slow that merges into the first changes no status, only the gait.
+TEST_F(BattleVisualsTest, TheGaitFollowsWhatSlowsItsEnemy) {
+  Enemy& enemy = SpawnDummy(kMidLane);
+  const Animator& animator = *enemy.object().Get<Animator>();
+  RunFrames();
+  EXPECT_FLOAT_EQ(animator.speed, 1);
+
+  enemy.ApplyModifier(SlowModifier(9, 0.3f));
+  RunFrames();
+  EXPECT_FLOAT_EQ(animator.speed, 0.7f);
+  enemy.ApplyModifier(SlowModifier(9, 0.6f));
+  RunFrames();
+  EXPECT_FLOAT_EQ(animator.speed, 0.4f);
+  enemy.ApplyModifier(FreezeModifier(0.2f));
+  RunFrames();
+  EXPECT_EQ(animator.speed, 0);
+  RunSeconds(0.3f);
+  EXPECT_FLOAT_EQ(animator.speed, 0.4f);
+}
+
 TEST_F(BattleVisualsTest, ShadowsLieOnTheFloorUnderTheLiving) {
   const MapScene& map = *Scenes::FindFirst<MapScene>();
   SpawnDummy({}).object().DestroyImmediate();
@@ -78,6 +98,8 @@ TEST_F(BattleVisualsTest, ShadowsLieOnTheFloorUnderTheLiving) {
   const Mat4& shadow = map.blobShadows->instanceData()[0];
   EXPECT_THAT(Vec3(shadow[3]) - enemy.ShadowOffset(), IsNear(Vec3(1, map.FloorHeight() + 0.05f, -10)));
   EXPECT_FLOAT_EQ(shadow[0].x, enemy.ShadowSize());
+  // Its object stands upright at a scale of 1, so the box is the collider's own.
+  EXPECT_FLOAT_EQ(enemy.ShadowSize(), Length(enemy.object().Get<Collider>()->bounds().size()) * 1.05f);
   EXPECT_EQ(std::ranges::count(TakeLog(LogLevel::Info), "RemoveDestroyedObjects"), 1);
 }
 
