@@ -61,6 +61,7 @@ class Text final : public Graphic {
   // What drawing reads comes first, so that a frame of many texts reads fewer cache lines of each.
   mutable std::string parsedText_;
   mutable RichText parsed_;
+  mutable bool marksColors_ = false;  // whether the markup colours any of it
   mutable Memo fitted_;
   // When and at what scale it was last drawn, which tells whether its scale is being animated.
   mutable std::int64_t paintedFrame_ = -2;

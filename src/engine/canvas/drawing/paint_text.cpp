@@ -126,8 +126,12 @@ void Text::Paint(CanvasPainter& painter) const {
   }
   const std::uint32_t plain = painter.Tinted(Color::White()).Packed();
   for (const TextLayout::Glyph& glyph : layout.glyphs) {
-    const std::optional<Color>& marked = parsed_.characters[glyph.character].style.color;
-    glyphs.Paint(glyph, marked ? painter.Faded(*marked).Packed() : plain);
+    std::uint32_t color = plain;
+    if (marksColors_) {
+      const std::optional<Color>& marked = parsed_.characters[glyph.character].style.color;
+      if (marked) color = painter.Faded(*marked).Packed();
+    }
+    glyphs.Paint(glyph, color);
   }
 }
 
