@@ -134,6 +134,16 @@ TEST_F(DrawingTest, NothingIsDrawnBehindAnOpaquePictureOrFarOutsideAMask) {
   SetOpacity(backdrop.object(), 0.9f);
   FillCanvasDrawList(list);
   EXPECT_FALSE(list.coversScreen);
+
+  // Of two covers, the upper one leaves out the other too.
+  SetOpacity(backdrop.object(), 1);
+  auto& front = AddStretched(root, "Front").Add<Image>();
+  front.solid = true;
+  front.color = Color::Green();
+  FillCanvasDrawList(list);
+  EXPECT_TRUE(list.coversScreen);
+  ASSERT_EQ(list.vertices.size(), 4);
+  EXPECT_EQ(list.vertices[0].color, Color::Green().Packed());
 }
 
 TEST_F(DrawingTest, AZoomingTextAddsFewGlyphsToTheAtlas) {
