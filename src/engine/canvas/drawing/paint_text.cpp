@@ -42,18 +42,17 @@ class GlyphPainter {
     Affine place{.origin = toScreen(topLeft_ + glyph.pen)};
     float shift = 0;
     if (exact_) {
-      const float x = rasterSize_ < kLargestWithShifts ? place.origin.x + 0.5f / kSteps
-                                                       : std::floor(place.origin.x + 0.5f);
+      const float x = withShifts_ ? place.origin.x + 0.5f / kSteps : std::floor(place.origin.x + 0.5f);
       shift = x - std::floor(x);
       place.origin = glm::floor(Vec2(x, place.origin.y + 0.5f));
     } else {
-      place.x = toScreen.x * (size_ / rasterSize_);
-      place.y = toScreen.y * (size_ / rasterSize_);
+      place.x = toScreen.x * stretch_;
+      place.y = toScreen.y * stretch_;
     }
 
     const auto& [region, box] =
         painter_.pictures.Glyph({.index = static_cast<std::uint16_t>(glyph.index),
-                                 .size = static_cast<std::uint16_t>(rasterSize_ * kSteps),
+                                 .size = sizeSteps_,
                                  .outline = outlineSteps_,
                                  .shift = static_cast<std::uint8_t>(Clamp01(shift) * kSteps),
                                  .bold = glyph.bold});
@@ -80,6 +79,9 @@ class GlyphPainter {
       const float step = std::exp2(std::ceil(2 * std::log2(pixels)) / 2);
       rasterSize_ = std::round(std::clamp(step, kSmallestScaled, kLargestRasterized));
     }
+    withShifts_ = rasterSize_ < kLargestWithShifts;
+    stretch_ = size_ / rasterSize_;
+    sizeSteps_ = static_cast<std::uint16_t>(rasterSize_ * kSteps);
     outlineSteps_ = OutlineSteps();
   }
 
@@ -96,6 +98,10 @@ class GlyphPainter {
   float size_ = 0;
   float rasterSize_ = 0;
   bool exact_ = false;
+  // Worked out with the raster size rather than for each glyph.
+  bool withShifts_ = false;
+  float stretch_ = 1;
+  std::uint16_t sizeSteps_ = 0;
   std::uint16_t outlineSteps_ = 0;
   const Texture* texture_ = nullptr;  // of the rectangles that it adds
 };
