@@ -1,5 +1,7 @@
 #include "engine/canvas/canvas_walk.h"
 
+#include <optional>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/layout.h"
@@ -32,6 +34,11 @@ Affine Below(const Affine& parent, const SceneObject& object) {
   return parent * Affine{Vec2(rotation * kRight) * scale.x, Vec2(rotation * kUp) * scale.y, position};
 }
 
+bool HidesScreen(const PlacedGraphic& placed, const Rect& screen) {
+  return placed.alpha * placed.graphic->color.a >= 1 && placed.toScreen.upright() &&
+         placed.clip.Encloses(screen) && placed.graphic->Hides(placed.toScreen.Inverse().BoundsOf(screen));
+}
+
 class Walk {
  public:
   enum class Purpose { Drawing, Raycast };
@@ -39,8 +46,12 @@ class Walk {
   Walk(Purpose purpose, const Rect& area, std::vector<PlacedGraphic>& found)
       : purpose_(purpose), area_(area), found_(found) {}
 
+  // In drawing, the last of those found that hides the whole screen.
+  std::optional<std::size_t> cover() const { return cover_; }
+
   void Run() {
     found_.clear();
+    cover_.reset();
     for (const Canvas* canvas : Canvas::InDrawingOrder()) {
       Branch branch{{.clip = area_, .canvasScale = canvas->scaleFactor()}};
       if (Descend(canvas->object(), branch)) Visit(canvas->object(), branch);
@@ -100,6 +111,8 @@ class Walk {
       if (!wanted || !graphic->enabled()) continue;
       branch.placed.graphic = graphic;
       found_.push_back(branch.placed);
+      // Asked while the graphic is still at hand, rather than of each found one again after the walk.
+      if (purpose_ == Purpose::Drawing && HidesScreen(branch.placed, screen_)) cover_ = found_.size() - 1;
     }
   }
 
@@ -113,26 +126,21 @@ class Walk {
   Purpose purpose_;
   Rect area_;
   std::vector<PlacedGraphic>& found_;
+  // Slightly less than the screen, so that rounding does not matter.
+  Rect screen_ = WholeScreen().Grown(-0.25f);
+  std::optional<std::size_t> cover_;
 };
-
-bool HidesScreen(const PlacedGraphic& placed, const Rect& screen) {
-  return placed.alpha * placed.graphic->color.a >= 1 && placed.toScreen.upright() &&
-         placed.clip.Encloses(screen) && placed.graphic->Hides(placed.toScreen.Inverse().BoundsOf(screen));
-}
 
 }  // namespace
 
 Rect WholeScreen() { return {{0, 0}, {std::max(Screen::Width(), 1), std::max(Screen::Height(), 1)}}; }
 
 bool CollectVisibleGraphics(std::vector<PlacedGraphic>& graphics) {
-  Walk(Walk::Purpose::Drawing, WholeScreen(), graphics).Run();
-
-  // Slightly less than the screen, so that rounding does not matter.
-  const Rect screen = WholeScreen().Grown(-0.25f);
-  const auto cover = std::find_if(graphics.rbegin(), graphics.rend(),
-                                  [&](const PlacedGraphic& placed) { return HidesScreen(placed, screen); });
-  if (cover == graphics.rend()) return false;
-  graphics.erase(graphics.begin(), std::prev(cover.base()));
+  Walk walk(Walk::Purpose::Drawing, WholeScreen(), graphics);
+  walk.Run();
+  // What lies behind the cover is left out.
+  if (!walk.cover()) return false;
+  graphics.erase(graphics.begin(), graphics.begin() + static_cast<std::ptrdiff_t>(*walk.cover()));
   return true;
 }
 

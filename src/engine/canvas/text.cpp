@@ -1,5 +1,7 @@
 #include "engine/canvas/text.h"
 
+#include <algorithm>
+
 #include "engine/core/scene_object.h"
 #include "engine/math/affine.h"
 
@@ -29,6 +31,9 @@ const RichText& Text::Parsed() const {
   if (text != parsedText_) {
     parsedText_ = text;
     parsed_ = ParseMarkup(text);
+    marksColors_ = std::ranges::any_of(parsed_.characters, [](const RichText::Character& character) {
+      return character.style.color.has_value();
+    });
     fitted_.layout.reset();
     preferred_.layout.reset();
   }

@@ -58,13 +58,15 @@ class Text final : public Graphic {
   // The box of the fitted layout, in the object's own space.
   Rect Block() const;
 
-  // What drawing reads comes first, so that a frame of many texts reads fewer cache lines of each.
+  // What drawing reads comes first, so that a frame of many texts reads fewer cache lines of each. It reads
+  // the parsed characters only for their colours.
   mutable std::string parsedText_;
-  mutable RichText parsed_;
+  mutable bool marksColors_ = false;  // whether the markup colours any of it
   mutable Memo fitted_;
   // When and at what scale it was last drawn, which tells whether its scale is being animated.
   mutable std::int64_t paintedFrame_ = -2;
   mutable float paintedScale_ = 0;
+  mutable RichText parsed_;
   mutable Memo preferred_;
 };
 

@@ -278,7 +278,8 @@ class SceneObject final : public Tracked {
   void UpdateActiveFlags(std::vector<SceneObject*>& changed);
 
   // A frame reads these of thousands of objects, so they lie together after the layer, in the order of its
-  // walks: the flags, the marks and the family; the search and the own pose; the matrix; the offset.
+  // walks: the flags, the marks and the family; the search, the own pose and the offset; the matrix. The walk
+  // of a canvas reads the offset with the pose and no matrix, and a matrix is made of both.
   mutable bool moved_ = true;
   bool activeSelf_ = true;
   bool activeInScene_ = false;
@@ -293,8 +294,8 @@ class SceneObject final : public Tracked {
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1};
-  mutable Mat4 worldMatrix_;
   PoseOffset offset_;
+  mutable Mat4 worldMatrix_;
   Scene* scene_ = nullptr;  // of a root only
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -134,6 +134,36 @@ TEST_F(DrawingTest, NothingIsDrawnBehindAnOpaquePictureOrFarOutsideAMask) {
   SetOpacity(backdrop.object(), 0.9f);
   FillCanvasDrawList(list);
   EXPECT_FALSE(list.coversScreen);
+
+  // Of two covers, the upper one leaves out the other too.
+  SetOpacity(backdrop.object(), 1);
+  auto& front = AddStretched(root, "Front").Add<Image>();
+  front.solid = true;
+  front.color = Color::Green();
+  FillCanvasDrawList(list);
+  EXPECT_TRUE(list.coversScreen);
+  ASSERT_EQ(list.vertices.size(), 4);
+  EXPECT_EQ(list.vertices[0].color, Color::Green().Packed());
+}
+
+TEST_F(DrawingTest, ATextDrawsItsOutlineUnderItsGlyphsInTheColoursOfItsMarkup) {
+  auto& text = AddBox(root, "Text", {600, 200}).Add<Text>("a <color=#ff0000>b</color>", 60);
+  text.outlineWidth = 0.1f;
+  // One colour for each glyph's rectangle, in the order that they are drawn.
+  const auto drawn = [&] {
+    FillCanvasDrawList(list);
+    EXPECT_EQ(list.indices.size() * 4, list.vertices.size() * 6);  // and no room left over for the space
+    std::vector<std::uint32_t> colors;
+    for (std::size_t i = 0; i < list.vertices.size(); i += 4) colors.push_back(list.vertices[i].color);
+    return colors;
+  };
+  const std::uint32_t black = Color::Black().Packed();
+  const std::uint32_t white = Color::White().Packed();
+  EXPECT_EQ(drawn(), (std::vector{black, black, white, kRed}));
+  text.text = "ab";
+  EXPECT_EQ(drawn(), (std::vector{black, black, white, white}));
+  text.outlineWidth = 0;
+  EXPECT_EQ(drawn(), (std::vector{white, white}));
 }
 
 TEST_F(DrawingTest, AZoomingTextAddsFewGlyphsToTheAtlas) {

@@ -61,6 +61,37 @@ class CanvasPainter {
   }
   void AddRect(const Affine& toScreen, const Rect& rect, const Rect& uv, std::uint32_t color);
 
+  // Room for up to `count` rectangles of the chosen texture, which PutRect fills: the lists grow once for all
+  // of them, where AddRect grows them for each, and a text adds thousands of glyphs a frame. EndRects gives
+  // back the room that was not filled, and comes before the next Use or anything else that adds.
+  void BeginRects(std::size_t count) {
+    roomVertex_ = vertexCount();
+    roomIndex_ = list_.indices.size();
+    Extend(list_.vertices, 4 * count);
+    Extend(list_.indices, 6 * count);
+  }
+  void PutRect(const Affine& toScreen, const Rect& rect, const Rect& uv, std::uint32_t color) {
+    const std::uint32_t first = roomVertex_;
+    Vertex* const corners = list_.vertices.data() + first;
+    corners[0] = {toScreen(rect.min), uv.min, color};
+    corners[1] = {toScreen({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, color};
+    corners[2] = {toScreen(rect.max), uv.max, color};
+    corners[3] = {toScreen({rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}, color};
+    std::uint32_t* const quad = list_.indices.data() + roomIndex_;
+    quad[0] = first;
+    quad[1] = first + 1;
+    quad[2] = first + 2;
+    quad[3] = first;
+    quad[4] = first + 2;
+    quad[5] = first + 3;
+    roomVertex_ += 4;
+    roomIndex_ += 6;
+  }
+  void EndRects() {
+    list_.vertices.resize(roomVertex_);
+    list_.indices.resize(roomIndex_);
+  }
+
   // Of what the graphic has added so far, which must be of one texture, keeps only what lies in the pieces.
   void KeepOnly(std::span<const Piece> pieces);
 
@@ -87,6 +118,9 @@ class CanvasPainter {
   // Of the graphic that is being painted.
   std::size_t firstIndex_ = 0;
   std::uint32_t firstVertex_ = 0;
+  // Where PutRect writes next.
+  std::uint32_t roomVertex_ = 0;
+  std::size_t roomIndex_ = 0;
   // Room for KeepOnly, kept through the frame so that clipping allocates nothing.
   std::vector<std::uint32_t> whole_;
   std::vector<std::uint32_t> ahead_;

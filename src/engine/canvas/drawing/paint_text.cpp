@@ -18,10 +18,23 @@ constexpr float kLargestWithShifts = 32;  // below it, whole pixels would space 
 // atlas.
 class GlyphPainter {
  public:
-  GlyphPainter(CanvasPainter& painter, Vec2 topLeft, float pixelsPerUnit, bool onGrid)
-      : painter_(painter), topLeft_(topLeft), pixelsPerUnit_(pixelsPerUnit), onGrid_(onGrid) {}
+  // `count` is the most glyphs that it is given.
+  GlyphPainter(CanvasPainter& painter, Vec2 topLeft, float pixelsPerUnit, bool onGrid, std::size_t count)
+      : painter_(painter), topLeft_(topLeft), pixelsPerUnit_(pixelsPerUnit), onGrid_(onGrid), left_(count) {}
+  GlyphPainter(const GlyphPainter&) = delete;
+  GlyphPainter& operator=(const GlyphPainter&) = delete;
+  ~GlyphPainter() {
+    if (texture_) painter_.EndRects();
+  }
 
-  void Paint(const TextLayout::Glyph& glyph, float outlineWidth, std::uint32_t color) {
+  // How far the glyphs that follow are outlined, as a share of their size.
+  void Outline(float width) {
+    outlineWidth_ = width;
+    if (size_ > 0) outlineSteps_ = OutlineSteps();
+  }
+
+  void Paint(const TextLayout::Glyph& glyph, std::uint32_t color) {
+    --left_;
     if (glyph.blank || !(glyph.size > 0)) return;
     if (glyph.size != size_) ChooseRasterSize(glyph.size);
 
@@ -29,24 +42,29 @@ class GlyphPainter {
     Affine place{.origin = toScreen(topLeft_ + glyph.pen)};
     float shift = 0;
     if (exact_) {
-      const float x = rasterSize_ < kLargestWithShifts ? place.origin.x + 0.5f / kSteps
-                                                       : std::floor(place.origin.x + 0.5f);
+      const float x = withShifts_ ? place.origin.x + 0.5f / kSteps : std::floor(place.origin.x + 0.5f);
       shift = x - std::floor(x);
       place.origin = glm::floor(Vec2(x, place.origin.y + 0.5f));
     } else {
-      place.x = toScreen.x * (size_ / rasterSize_);
-      place.y = toScreen.y * (size_ / rasterSize_);
+      place.x = toScreen.x * stretch_;
+      place.y = toScreen.y * stretch_;
     }
 
-    const auto& [region, box] = painter_.pictures.Glyph(
-        {.index = static_cast<std::uint16_t>(glyph.index),
-         .size = static_cast<std::uint16_t>(rasterSize_ * kSteps),
-         .outline = static_cast<std::uint16_t>(std::ceil(Clamp01(outlineWidth) * rasterSize_ * kSteps)),
-         .shift = static_cast<std::uint8_t>(Clamp01(shift) * kSteps),
-         .bold = glyph.bold});
+    const auto& [region, box] =
+        painter_.pictures.Glyph({.index = static_cast<std::uint16_t>(glyph.index),
+                                 .size = sizeSteps_,
+                                 .outline = outlineSteps_,
+                                 .shift = static_cast<std::uint8_t>(Clamp01(shift) * kSteps),
+                                 .bold = glyph.bold});
     if (!region.texture) return;
-    painter_.Use(*region.texture);
-    painter_.AddRect(place, box, region.uv, color);
+    // The glyphs of a text nearly always share a page of the atlas, so the lists grow once for the text.
+    if (region.texture != texture_) {
+      if (texture_) painter_.EndRects();
+      painter_.Use(*region.texture);
+      painter_.BeginRects(left_ + 1);
+      texture_ = region.texture;
+    }
+    painter_.PutRect(place, box, region.uv, color);
   }
 
  private:
@@ -61,15 +79,31 @@ class GlyphPainter {
       const float step = std::exp2(std::ceil(2 * std::log2(pixels)) / 2);
       rasterSize_ = std::round(std::clamp(step, kSmallestScaled, kLargestRasterized));
     }
+    withShifts_ = rasterSize_ < kLargestWithShifts;
+    stretch_ = size_ / rasterSize_;
+    sizeSteps_ = static_cast<std::uint16_t>(rasterSize_ * kSteps);
+    outlineSteps_ = OutlineSteps();
+  }
+
+  std::uint16_t OutlineSteps() const {
+    return static_cast<std::uint16_t>(std::ceil(Clamp01(outlineWidth_) * rasterSize_ * kSteps));
   }
 
   CanvasPainter& painter_;
   Vec2 topLeft_;
   float pixelsPerUnit_;
   bool onGrid_;
+  std::size_t left_;  // of the glyphs that it may still be given
+  float outlineWidth_ = 0;
   float size_ = 0;
   float rasterSize_ = 0;
   bool exact_ = false;
+  // Worked out with the raster size rather than for each glyph.
+  bool withShifts_ = false;
+  float stretch_ = 1;
+  std::uint16_t sizeSteps_ = 0;
+  std::uint16_t outlineSteps_ = 0;
+  const Texture* texture_ = nullptr;  // of the rectangles that it adds
 };
 
 }  // namespace
@@ -86,16 +120,24 @@ void Text::Paint(CanvasPainter& painter) const {
   paintedFrame_ = Time::FrameCount();
   paintedScale_ = scale.x;
 
-  GlyphPainter glyphs(painter, {block.min.x, block.max.y}, std::max(scale.x, scale.y), onGrid);
   const TextLayout& layout = *fitted_.layout;
-  if (outlineWidth > 0 && outlineColor.a > 0) {
+  const bool outlined = outlineWidth > 0 && outlineColor.a > 0;
+  GlyphPainter glyphs(painter, {block.min.x, block.max.y}, std::max(scale.x, scale.y), onGrid,
+                      layout.glyphs.size() * (outlined ? 2 : 1));
+  if (outlined) {
     const std::uint32_t outline = painter.Faded(outlineColor).Packed();
-    for (const TextLayout::Glyph& glyph : layout.glyphs) glyphs.Paint(glyph, outlineWidth, outline);
+    glyphs.Outline(outlineWidth);
+    for (const TextLayout::Glyph& glyph : layout.glyphs) glyphs.Paint(glyph, outline);
+    glyphs.Outline(0);
   }
   const std::uint32_t plain = painter.Tinted(Color::White()).Packed();
   for (const TextLayout::Glyph& glyph : layout.glyphs) {
-    const std::optional<Color>& marked = parsed_.characters[glyph.character].style.color;
-    glyphs.Paint(glyph, 0, marked ? painter.Faded(*marked).Packed() : plain);
+    std::uint32_t color = plain;
+    if (marksColors_) {
+      const std::optional<Color>& marked = parsed_.characters[glyph.character].style.color;
+      if (marked) color = painter.Faded(*marked).Packed();
+    }
+    glyphs.Paint(glyph, color);
   }
 }
 

@@ -45,12 +45,8 @@ void PictureCache::BeginFrame() {
   });
 }
 
-const PictureCache::GlyphPicture& PictureCache::Glyph(GlyphKey key) {
+const PictureCache::GlyphPicture& PictureCache::LookUp(RecentGlyph& recent, GlyphKey key) {
   const auto bits = std::bit_cast<std::uint64_t>(key);
-  // Fibonacci hashing spreads keys that differ only in their low bits.
-  RecentGlyph& recent = recentGlyphs_[bits * 0x9E3779B97F4A7C15u >> (64 - kRecentBits)];
-  if (recent.picture && recent.key == bits) return *recent.picture;
-
   const auto [entry, isNew] = glyphs_.try_emplace(bits);
   recent = {bits, &entry->second};
   return isNew ? Rasterize(entry->second, key) : entry->second;

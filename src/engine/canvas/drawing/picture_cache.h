@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -34,7 +35,12 @@ class PictureCache {
   // Lets go of what has piled up.
   void BeginFrame();
 
-  const GlyphPicture& Glyph(GlyphKey key);
+  const GlyphPicture& Glyph(GlyphKey key) {
+    const auto bits = std::bit_cast<std::uint64_t>(key);
+    // Fibonacci hashing spreads keys that differ only in their low bits.
+    RecentGlyph& recent = recentGlyphs_[bits * 0x9E3779B97F4A7C15u >> (64 - kRecentBits)];
+    return recent.picture && recent.key == bits ? *recent.picture : LookUp(recent, key);
+  }
   // At that many pixels a unit of the picture, or slightly more.
   const TextureRegion& Picture(const Sprite& sprite, float scale, bool grey);
 
@@ -55,6 +61,8 @@ class PictureCache {
   };
   static constexpr int kRecentBits = 9;
 
+  // Past the slot, which is then given the key.
+  const GlyphPicture& LookUp(RecentGlyph& recent, GlyphKey key);
   const GlyphPicture& Rasterize(GlyphPicture& entry, GlyphKey key);
 
   std::unordered_map<std::uint64_t, GlyphPicture> glyphs_;  // its entries stay put until it is cleared
