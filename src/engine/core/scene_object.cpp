@@ -221,8 +221,16 @@ Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
 }
 
 void SceneObject::UpdateWorldMatrix() const {
-  worldMatrix_ = parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
+  if (parent_) {
+    const Mat4& above = parent_->worldMatrix();
+    if (!moved_ && parentStamp_ == parent_->stamp_) return;
+    worldMatrix_ = above * localMatrix();
+    parentStamp_ = parent_->stamp_;
+  } else {
+    worldMatrix_ = localMatrix();
+  }
   moved_ = false;
+  ++stamp_;
 }
 
 }  // namespace Engine

@@ -210,8 +210,9 @@ class SceneObject final : public Tracked {
     return ComposeMatrix(localPosition_ + offset_.move, localRotation_ * offset_.turn,
                          localScale_ * offset_.scale);
   }
+  // Brings the ancestors up to date first, so a read walks up the branch; a clean root answers at once.
   const Mat4& worldMatrix() const {
-    if (moved_) UpdateWorldMatrix();
+    if (moved_ || parent_) UpdateWorldMatrix();
     return worldMatrix_;
   }
   Vec3 ToWorld(Vec3 localPoint) const { return TransformPoint(worldMatrix(), localPoint); }
@@ -258,12 +259,8 @@ class SceneObject final : public Tracked {
     }
   }
 
-  // A moved object has only moved descendants, which is what lets this stop early.
-  void MarkMoved() {
-    if (moved_) return;
-    moved_ = true;
-    for (SceneObject* child : children_) child->MarkMoved();
-  }
+  // Only the object itself: its descendants see the change in its stamp when their matrices are read.
+  void MarkMoved() { moved_ = true; }
 
   void Attach(std::unique_ptr<Component> component, const void* type, std::uint8_t wantedCalls);
   // A held object stays inactive until Release.
@@ -278,7 +275,8 @@ class SceneObject final : public Tracked {
   void UpdateActiveFlags(std::vector<SceneObject*>& changed);
 
   // A frame reads these of thousands of objects, so they lie together after the layer, in the order of its
-  // walks: the flags, the marks and the family; the search and the own pose; the matrix; the offset.
+  // walks: the flags, the marks, the family and the stamps; the search and the own pose; the matrix; the
+  // offset. `moved_` says the own pose or the parent changed since the matrix was built.
   mutable bool moved_ = true;
   bool activeSelf_ = true;
   bool activeInScene_ = false;
@@ -287,6 +285,10 @@ class SceneObject final : public Tracked {
   // The marks of the types of the components.
   std::uint32_t typeMarks_ = 0;
   SceneObject* parent_ = nullptr;
+  // Changes whenever the matrix is built, and 64 bits wide so that it never comes round again.
+  mutable std::uint64_t stamp_ = 0;
+  // The parent's stamp when this matrix was built from the parent's.
+  mutable std::uint64_t parentStamp_ = 0;
   std::vector<SceneObject*> children_;
   // The components in the same order as components_, with their types.
   std::vector<Typed> typed_;

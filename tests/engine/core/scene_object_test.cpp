@@ -114,6 +114,44 @@ TEST_F(SceneObjectTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
   EXPECT_THROW(parent.SetParent(&child), std::logic_error);
 }
 
+// A move marks only the object itself, so every read must notice what changed above it since the last one.
+TEST_F(SceneObjectTest, AMatrixFollowsAnyAncestorWhateverWasReadBetween) {
+  SceneObject& top = SceneObject::Create("top");
+  SceneObject& middle = top.AddChild("middle");
+  SceneObject& leaf = middle.AddChild("leaf");
+  leaf.SetLocalPosition({0, 0, 1});
+  EXPECT_THAT(leaf.shownPosition(), IsNear(Vec3(0, 0, 1)));
+
+  top.SetLocalPosition({10, 0, 0});
+  EXPECT_THAT(leaf.shownPosition(), IsNear(Vec3(10, 0, 1)));
+  // The parent catches up on its own first, and the leaf still sees that it is behind.
+  top.SetPoseOffset({.move = {0, 5, 0}});
+  EXPECT_THAT(middle.shownPosition(), IsNear(Vec3(10, 5, 0)));
+  EXPECT_THAT(leaf.shownPosition(), IsNear(Vec3(10, 5, 1)));
+  top.SetLocalScale(2);
+  EXPECT_THAT(top.shownPosition(), IsNear(Vec3(10, 5, 0)));
+  EXPECT_THAT(leaf.shownPosition(), IsNear(Vec3(10, 5, 2)));
+}
+
+TEST_F(SceneObjectTest, AMatrixFollowsANewParentThatMovedOrWasReadAsOftenAsTheOld) {
+  SceneObject& first = SceneObject::Create("first");
+  SceneObject& second = SceneObject::Create("second");
+  first.SetLocalPosition({1, 0, 0});
+  second.SetLocalPosition({2, 0, 0});
+  SceneObject& child = first.AddChild("child");
+  EXPECT_THAT(second.shownPosition(), IsNear(Vec3(2, 0, 0)));
+  EXPECT_THAT(child.shownPosition(), IsNear(Vec3(1, 0, 0)));
+
+  child.SetParent(&second, Keep::LocalPose);
+  EXPECT_THAT(child.shownPosition(), IsNear(Vec3(2, 0, 0)));
+  second.Translate({0, 3, 0});
+  child.SetParent(&first, Keep::LocalPose);
+  child.SetParent(&second, Keep::LocalPose);
+  EXPECT_THAT(child.shownPosition(), IsNear(Vec3(2, 3, 0)));
+  child.SetParent(nullptr, Keep::LocalPose);
+  EXPECT_THAT(child.shownPosition(), IsNear(Vec3(0)));
+}
+
 TEST_F(SceneObjectTest, TheTimeScaleSetsTheNumberOfFixedSteps) {
   SceneObject::Create("a").Add<Probe>();
   for (const auto& [scale, steps] : {std::pair{1.0f, 100}, {1.5f, 150}, {0.0f, 0}}) {
