@@ -220,7 +220,17 @@ Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
                 Vec3(0));
 }
 
+// Most reads find the whole branch up to date, which a loop tells more cheaply than the recursion.
 void SceneObject::UpdateWorldMatrix() const {
+  for (const SceneObject* object = this; !object->moved_; object = object->parent_) {
+    if (!object->parent_) return;
+    if (object->parentStamp_ != object->parent_->stamp_) break;
+  }
+  RebuildWorldMatrix();
+}
+
+// Something on the way up changed, so the parent comes first.
+void SceneObject::RebuildWorldMatrix() const {
   if (parent_) {
     const Mat4& above = parent_->worldMatrix();
     if (!moved_ && parentStamp_ == parent_->stamp_) return;

@@ -267,6 +267,7 @@ class SceneObject final : public Tracked {
   static SceneObject& Make(std::string name, SceneObject* parent, Scene* scene, bool held);
   void Dispose();
   void UpdateWorldMatrix() const;
+  void RebuildWorldMatrix() const;
   std::vector<SceneObject*>& Siblings() const;
   void NotifyChildrenChanged();
   // Lets a held object become active, once whatever builds it has finished.
