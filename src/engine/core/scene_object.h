@@ -197,7 +197,7 @@ class SceneObject final : public Tracked {
   void SetPosition(Vec3 position) { SetLocalPosition(parent_ ? parent_->ToLocal(position) : position); }
   void SetRotation(Quat rotation);
   void SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
-  void Translate(Vec3 offset) { SetPosition(position() + offset); }
+  void Translate(Vec3 offset);
   // Both keep the rotation when there is no direction to look along.
   void LookAlong(Vec3 direction, Vec3 up = kUp);
   void LookAt(Vec3 target, Vec3 up = kUp) { LookAlong(target - position(), up); }
@@ -266,6 +266,8 @@ class SceneObject final : public Tracked {
   // A held object stays inactive until Release.
   static SceneObject& Make(std::string name, SceneObject* parent, Scene* scene, bool held);
   void Dispose();
+  // A root whose pose and offset are the defaults to the bit, so that its matrix is exactly the identity.
+  bool IsPlainRoot() const;
   void UpdateWorldMatrix() const;
   void RebuildWorldMatrix() const;
   std::vector<SceneObject*>& Siblings() const;

@@ -152,6 +152,35 @@ TEST_F(SceneObjectTest, AMatrixFollowsANewParentThatMovedOrWasReadAsOftenAsTheOl
   EXPECT_THAT(child.shownPosition(), IsNear(Vec3(0)));
 }
 
+// A step under a root with no pose skips the matrices, and must still give the very floats they would.
+TEST_F(SceneObjectTest, AStepUnderAPlainRootGivesTheSameFloatsAsTheWayThroughTheMatrices) {
+  SceneObject& container = SceneObject::Create("container");
+  SceneObject& stepped = container.AddChild("stepped");
+  SceneObject& placed = container.AddChild("placed");
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  const Vec3 starts[] = {Vec3(0), {-0.0f, 0.5f, -0.0f}, {3.7f, -0.0f, -22}, {tiny, -tiny, 1e30f}};
+  const Vec3 steps[] = {Vec3(0), Vec3(-0.0f), {0.1f, 0, -0.3f}, {-3.7f, 0.0f, 22}, {-tiny, tiny, -1e30f}};
+  const auto bits = [](Vec3 v) {
+    return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                      std::bit_cast<std::uint32_t>(v.z)};
+  };
+  for (const Vec3& start : starts) {
+    for (const Vec3& step : steps) {
+      stepped.SetLocalPosition(start);
+      placed.SetLocalPosition(start);
+      stepped.Translate(step);
+      placed.SetPosition(placed.position() + step);
+      EXPECT_EQ(bits(stepped.localPosition()), bits(placed.localPosition()))
+          << testing::PrintToString(start) << " + " << testing::PrintToString(step);
+    }
+  }
+
+  container.SetEulerAngles({0, 90, 0});
+  stepped.SetLocalPosition(Vec3(0));
+  stepped.Translate(kForward);
+  EXPECT_THAT(stepped.localPosition(), IsNear(-kRight));
+}
+
 TEST_F(SceneObjectTest, TheTimeScaleSetsTheNumberOfFixedSteps) {
   SceneObject::Create("a").Add<Probe>();
   for (const auto& [scale, steps] : {std::pair{1.0f, 100}, {1.5f, 150}, {0.0f, 0}}) {
