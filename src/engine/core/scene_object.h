@@ -210,9 +210,10 @@ class SceneObject final : public Tracked {
     return ComposeMatrix(localPosition_ + offset_.move, localRotation_ * offset_.turn,
                          localScale_ * offset_.scale);
   }
-  // Brings the ancestors up to date first, so a read walks up the branch; a clean root answers at once.
+  // Brings the ancestors up to date first, so a read walks up the branch, unless nothing anywhere has moved
+  // since the object was last found up to date.
   const Mat4& worldMatrix() const {
-    if (moved_ || parent_) UpdateWorldMatrix();
+    if (checkedAt_ != poseChanges_) UpdateWorldMatrix();
     return worldMatrix_;
   }
   Vec3 ToWorld(Vec3 localPoint) const { return TransformPoint(worldMatrix(), localPoint); }
@@ -259,8 +260,11 @@ class SceneObject final : public Tracked {
     }
   }
 
-  // Only the object itself: its descendants see the change in its stamp when their matrices are read.
-  void MarkMoved() { moved_ = true; }
+  // Only the object itself and the count: its descendants see the change in its stamp when they are read.
+  void MarkMoved() {
+    moved_ = true;
+    ++poseChanges_;
+  }
 
   void Attach(std::unique_ptr<Component> component, const void* type, std::uint8_t wantedCalls);
   // A held object stays inactive until Release.
@@ -277,6 +281,10 @@ class SceneObject final : public Tracked {
   void RefreshActivation();
   void UpdateActiveFlags(std::vector<SceneObject*>& changed);
 
+  // Counts the moves of all objects. A walk that finds a matrix up to date notes the count on the objects it
+  // passed, and they need no walk again until something moves.
+  inline static std::uint64_t poseChanges_ = 0;
+
   // A frame reads these of thousands of objects, so they lie together after the layer, in the order of its
   // walks: the flags, the marks, the family and the stamps; the search and the own pose; the matrix; the
   // offset. `moved_` says the own pose or the parent changed since the matrix was built.
@@ -292,6 +300,8 @@ class SceneObject final : public Tracked {
   mutable std::uint64_t stamp_ = 0;
   // The parent's stamp when this matrix was built from the parent's.
   mutable std::uint64_t parentStamp_ = 0;
+  // The count of moves when the matrix was last found up to date; never, to begin with.
+  mutable std::uint64_t checkedAt_ = ~std::uint64_t{0};
   std::vector<SceneObject*> children_;
   // The components in the same order as components_, with their types.
   std::vector<Typed> typed_;
