@@ -1,5 +1,7 @@
 #include "engine/core/scene_object.h"
 
+#include <bit>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/object_store.h"
@@ -8,6 +10,19 @@
 
 inline namespace Engine {
 namespace {
+
+// Nonzero where the two differ, even if only in the sign of a zero.
+std::uint32_t BitsApart(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) ^ std::bit_cast<std::uint32_t>(b);
+}
+std::uint32_t BitsApart(Vec3 a, Vec3 b) {
+  return BitsApart(a.x, b.x) | BitsApart(a.y, b.y) | BitsApart(a.z, b.z);
+}
+std::uint32_t BitsApart(Quat a, Quat b) {
+  return BitsApart(a.x, b.x) | BitsApart(a.y, b.y) | BitsApart(a.z, b.z) | BitsApart(a.w, b.w);
+}
+
+bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // `value` / `divisor`, and `fallback` on the axes where that is 0.
 Vec3 Divide(Vec3 value, Vec3 divisor, Vec3 fallback) {
@@ -209,6 +224,17 @@ void SceneObject::SetRotation(Quat rotation) {
   SetLocalRotation(parent_ ? glm::conjugate(parent_->shownRotation()) * rotation : rotation);
 }
 
+// Enemies step every frame under a container that stays where it was made. Through a matrix that is exactly
+// the identity and back, finite numbers come out as the local position plus the step, with a plus sign on
+// every zero; the short way gives the same floats without the two transforms.
+void SceneObject::Translate(Vec3 offset) {
+  if (parent_ && parent_->IsPlainRoot()) {
+    const Vec3 moved = localPosition_ + Vec3(0) + offset;
+    if (IsFinite(localPosition_) && IsFinite(moved)) return SetLocalPosition(moved);
+  }
+  SetPosition(position() + offset);
+}
+
 void SceneObject::LookAlong(Vec3 direction, Vec3 up) {
   if (Normalized(direction) != Vec3(0)) SetRotation(LookRotation(direction, up));
 }
@@ -220,9 +246,43 @@ Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
                 Vec3(0));
 }
 
+bool SceneObject::IsPlainRoot() const {
+  const PoseOffset none;
+  return !parent_ && (BitsApart(localPosition_, none.move) | BitsApart(localRotation_, none.turn) |
+                      BitsApart(localScale_, none.scale) | BitsApart(offset_.move, none.move) |
+                      BitsApart(offset_.turn, none.turn) | BitsApart(offset_.scale, none.scale)) == 0;
+}
+
+// Most reads find the whole branch up to date, which a loop tells more cheaply than the recursion. It stops
+// at a root, or below an object found up to date since the last move.
 void SceneObject::UpdateWorldMatrix() const {
-  worldMatrix_ = parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
+  const SceneObject* last = this;
+  for (;;) {
+    if (last->moved_) return RebuildWorldMatrix();
+    const SceneObject* const parent = last->parent_;
+    if (!parent) break;
+    if (last->parentStamp_ != parent->stamp_) return RebuildWorldMatrix();
+    if (parent->checkedAt_ == poseChanges_) break;
+    last = parent;
+  }
+  for (const SceneObject* object = this; object != last; object = object->parent_)
+    object->checkedAt_ = poseChanges_;
+  last->checkedAt_ = poseChanges_;
+}
+
+// Something on the way up changed, so the parent comes first.
+void SceneObject::RebuildWorldMatrix() const {
+  checkedAt_ = poseChanges_;
+  if (parent_) {
+    const Mat4& above = parent_->worldMatrix();
+    if (!moved_ && parentStamp_ == parent_->stamp_) return;
+    worldMatrix_ = above * localMatrix();
+    parentStamp_ = parent_->stamp_;
+  } else {
+    worldMatrix_ = localMatrix();
+  }
   moved_ = false;
+  ++stamp_;
 }
 
 }  // namespace Engine

@@ -197,7 +197,7 @@ class SceneObject final : public Tracked {
   void SetPosition(Vec3 position) { SetLocalPosition(parent_ ? parent_->ToLocal(position) : position); }
   void SetRotation(Quat rotation);
   void SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
-  void Translate(Vec3 offset) { SetPosition(position() + offset); }
+  void Translate(Vec3 offset);
   // Both keep the rotation when there is no direction to look along.
   void LookAlong(Vec3 direction, Vec3 up = kUp);
   void LookAt(Vec3 target, Vec3 up = kUp) { LookAlong(target - position(), up); }
@@ -210,8 +210,10 @@ class SceneObject final : public Tracked {
     return ComposeMatrix(localPosition_ + offset_.move, localRotation_ * offset_.turn,
                          localScale_ * offset_.scale);
   }
+  // Brings the ancestors up to date first, so a read walks up the branch, unless nothing anywhere has moved
+  // since the object was last found up to date.
   const Mat4& worldMatrix() const {
-    if (moved_) UpdateWorldMatrix();
+    if (checkedAt_ != poseChanges_) UpdateWorldMatrix();
     return worldMatrix_;
   }
   Vec3 ToWorld(Vec3 localPoint) const { return TransformPoint(worldMatrix(), localPoint); }
@@ -258,18 +260,20 @@ class SceneObject final : public Tracked {
     }
   }
 
-  // A moved object has only moved descendants, which is what lets this stop early.
+  // Only the object itself and the count: its descendants see the change in its stamp when they are read.
   void MarkMoved() {
-    if (moved_) return;
     moved_ = true;
-    for (SceneObject* child : children_) child->MarkMoved();
+    ++poseChanges_;
   }
 
   void Attach(std::unique_ptr<Component> component, const void* type, std::uint8_t wantedCalls);
   // A held object stays inactive until Release.
   static SceneObject& Make(std::string name, SceneObject* parent, Scene* scene, bool held);
   void Dispose();
+  // A root whose pose and offset are the defaults to the bit, so that its matrix is exactly the identity.
+  bool IsPlainRoot() const;
   void UpdateWorldMatrix() const;
+  void RebuildWorldMatrix() const;
   std::vector<SceneObject*>& Siblings() const;
   void NotifyChildrenChanged();
   // Lets a held object become active, once whatever builds it has finished.
@@ -277,9 +281,14 @@ class SceneObject final : public Tracked {
   void RefreshActivation();
   void UpdateActiveFlags(std::vector<SceneObject*>& changed);
 
+  // Counts the moves of all objects. A walk that finds a matrix up to date notes the count on the objects it
+  // passed, and they need no walk again until something moves.
+  inline static std::uint64_t poseChanges_ = 0;
+
   // A frame reads these of thousands of objects, so they lie together after the layer, in the order of its
-  // walks: the flags, the marks and the family; the search, the own pose and the offset; the matrix. The walk
-  // of a canvas reads the offset with the pose and no matrix, and a matrix is made of both.
+  // walks: the flags, the marks, the family and the stamps; the search, the own pose and the offset; the
+  // matrix. The walk of a canvas reads the offset with the pose and no matrix, and a matrix is made of both.
+  // `moved_` says the own pose or the parent changed since the matrix was built.
   mutable bool moved_ = true;
   bool activeSelf_ = true;
   bool activeInScene_ = false;
@@ -288,6 +297,12 @@ class SceneObject final : public Tracked {
   // The marks of the types of the components.
   std::uint32_t typeMarks_ = 0;
   SceneObject* parent_ = nullptr;
+  // Changes whenever the matrix is built, and 64 bits wide so that it never comes round again.
+  mutable std::uint64_t stamp_ = 0;
+  // The parent's stamp when this matrix was built from the parent's.
+  mutable std::uint64_t parentStamp_ = 0;
+  // The count of moves when the matrix was last found up to date; never, to begin with.
+  mutable std::uint64_t checkedAt_ = ~std::uint64_t{0};
   std::vector<SceneObject*> children_;
   // The components in the same order as components_, with their types.
   std::vector<Typed> typed_;

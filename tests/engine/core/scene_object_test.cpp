@@ -114,6 +114,82 @@ TEST_F(SceneObjectTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
   EXPECT_THROW(parent.SetParent(&child), std::logic_error);
 }
 
+// A move marks only the object itself, so every read must notice what changed above it since the last one.
+TEST_F(SceneObjectTest, AMatrixFollowsAnyAncestorWhateverWasReadBetween) {
+  SceneObject& top = SceneObject::Create("top");
+  SceneObject& middle = top.AddChild("middle");
+  SceneObject& leaf = middle.AddChild("leaf");
+  leaf.SetLocalPosition({0, 0, 1});
+  EXPECT_THAT(leaf.shownPosition(), IsNear(Vec3(0, 0, 1)));
+
+  top.SetLocalPosition({10, 0, 0});
+  EXPECT_THAT(leaf.shownPosition(), IsNear(Vec3(10, 0, 1)));
+  // The parent catches up on its own first, and the leaf still sees that it is behind.
+  top.SetPoseOffset({.move = {0, 5, 0}});
+  EXPECT_THAT(middle.shownPosition(), IsNear(Vec3(10, 5, 0)));
+  EXPECT_THAT(leaf.shownPosition(), IsNear(Vec3(10, 5, 1)));
+  top.SetLocalScale(2);
+  EXPECT_THAT(top.shownPosition(), IsNear(Vec3(10, 5, 0)));
+  EXPECT_THAT(leaf.shownPosition(), IsNear(Vec3(10, 5, 2)));
+
+  // A read leaves notes on the branch that spare the next reads the walk, until anything moves.
+  SceneObject& sibling = middle.AddChild("sibling");
+  EXPECT_THAT(sibling.shownPosition(), IsNear(Vec3(10, 5, 0)));
+  middle.SetLocalPosition({0, 1, 0});
+  EXPECT_THAT(sibling.shownPosition(), IsNear(Vec3(10, 7, 0)));
+  EXPECT_THAT(leaf.shownPosition(), IsNear(Vec3(10, 7, 2)));
+  leaf.SetLocalPosition({0, 0, 0});
+  EXPECT_THAT(leaf.shownPosition(), IsNear(Vec3(10, 7, 0)));
+}
+
+TEST_F(SceneObjectTest, AMatrixFollowsANewParentThatMovedOrWasReadAsOftenAsTheOld) {
+  SceneObject& first = SceneObject::Create("first");
+  SceneObject& second = SceneObject::Create("second");
+  first.SetLocalPosition({1, 0, 0});
+  second.SetLocalPosition({2, 0, 0});
+  SceneObject& child = first.AddChild("child");
+  EXPECT_THAT(second.shownPosition(), IsNear(Vec3(2, 0, 0)));
+  EXPECT_THAT(child.shownPosition(), IsNear(Vec3(1, 0, 0)));
+
+  child.SetParent(&second, Keep::LocalPose);
+  EXPECT_THAT(child.shownPosition(), IsNear(Vec3(2, 0, 0)));
+  second.Translate({0, 3, 0});
+  child.SetParent(&first, Keep::LocalPose);
+  child.SetParent(&second, Keep::LocalPose);
+  EXPECT_THAT(child.shownPosition(), IsNear(Vec3(2, 3, 0)));
+  child.SetParent(nullptr, Keep::LocalPose);
+  EXPECT_THAT(child.shownPosition(), IsNear(Vec3(0)));
+}
+
+// A step under a root with no pose skips the matrices, and must still give the very floats they would.
+TEST_F(SceneObjectTest, AStepUnderAPlainRootGivesTheSameFloatsAsTheWayThroughTheMatrices) {
+  SceneObject& container = SceneObject::Create("container");
+  SceneObject& stepped = container.AddChild("stepped");
+  SceneObject& placed = container.AddChild("placed");
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  const Vec3 starts[] = {Vec3(0), {-0.0f, 0.5f, -0.0f}, {3.7f, -0.0f, -22}, {tiny, -tiny, 1e30f}};
+  const Vec3 steps[] = {Vec3(0), Vec3(-0.0f), {0.1f, 0, -0.3f}, {-3.7f, 0.0f, 22}, {-tiny, tiny, -1e30f}};
+  const auto bits = [](Vec3 v) {
+    return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                      std::bit_cast<std::uint32_t>(v.z)};
+  };
+  for (const Vec3& start : starts) {
+    for (const Vec3& step : steps) {
+      stepped.SetLocalPosition(start);
+      placed.SetLocalPosition(start);
+      stepped.Translate(step);
+      placed.SetPosition(placed.position() + step);
+      EXPECT_EQ(bits(stepped.localPosition()), bits(placed.localPosition()))
+          << testing::PrintToString(start) << " + " << testing::PrintToString(step);
+    }
+  }
+
+  container.SetEulerAngles({0, 90, 0});
+  stepped.SetLocalPosition(Vec3(0));
+  stepped.Translate(kForward);
+  EXPECT_THAT(stepped.localPosition(), IsNear(-kRight));
+}
+
 TEST_F(SceneObjectTest, TheTimeScaleSetsTheNumberOfFixedSteps) {
   SceneObject::Create("a").Add<Probe>();
   for (const auto& [scale, steps] : {std::pair{1.0f, 100}, {1.5f, 150}, {0.0f, 0}}) {
