@@ -253,26 +253,17 @@ bool SceneObject::IsPlainRoot() const {
                       BitsApart(offset_.turn, none.turn) | BitsApart(offset_.scale, none.scale)) == 0;
 }
 
-// Most reads find the whole branch up to date, which a loop tells more cheaply than the recursion. It stops
-// at a root, or below an object found up to date since the last move.
+// Most reads find the whole branch up to date, which a loop tells more cheaply than the recursion.
 void SceneObject::UpdateWorldMatrix() const {
-  const SceneObject* last = this;
-  for (;;) {
-    if (last->moved_) return RebuildWorldMatrix();
-    const SceneObject* const parent = last->parent_;
-    if (!parent) break;
-    if (last->parentStamp_ != parent->stamp_) return RebuildWorldMatrix();
-    if (parent->checkedAt_ == poseChanges_) break;
-    last = parent;
+  for (const SceneObject* object = this; !object->moved_; object = object->parent_) {
+    if (!object->parent_) return;
+    if (object->parentStamp_ != object->parent_->stamp_) break;
   }
-  for (const SceneObject* object = this; object != last; object = object->parent_)
-    object->checkedAt_ = poseChanges_;
-  last->checkedAt_ = poseChanges_;
+  RebuildWorldMatrix();
 }
 
 // Something on the way up changed, so the parent comes first.
 void SceneObject::RebuildWorldMatrix() const {
-  checkedAt_ = poseChanges_;
   if (parent_) {
     const Mat4& above = parent_->worldMatrix();
     if (!moved_ && parentStamp_ == parent_->stamp_) return;

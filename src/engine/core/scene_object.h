@@ -210,10 +210,9 @@ class SceneObject final : public Tracked {
     return ComposeMatrix(localPosition_ + offset_.move, localRotation_ * offset_.turn,
                          localScale_ * offset_.scale);
   }
-  // Brings the ancestors up to date first, so a read walks up the branch, unless nothing anywhere has moved
-  // since the object was last found up to date.
+  // Brings the ancestors up to date first, so a read walks up the branch; a clean root answers at once.
   const Mat4& worldMatrix() const {
-    if (checkedAt_ != poseChanges_) UpdateWorldMatrix();
+    if (moved_ || parent_) UpdateWorldMatrix();
     return worldMatrix_;
   }
   Vec3 ToWorld(Vec3 localPoint) const { return TransformPoint(worldMatrix(), localPoint); }
@@ -260,11 +259,8 @@ class SceneObject final : public Tracked {
     }
   }
 
-  // Only the object itself and the count: its descendants see the change in its stamp when they are read.
-  void MarkMoved() {
-    moved_ = true;
-    ++poseChanges_;
-  }
+  // Only the object itself: its descendants see the change in its stamp when their matrices are read.
+  void MarkMoved() { moved_ = true; }
 
   void Attach(std::unique_ptr<Component> component, const void* type, std::uint8_t wantedCalls);
   // A held object stays inactive until Release.
@@ -280,10 +276,6 @@ class SceneObject final : public Tracked {
   void Release();
   void RefreshActivation();
   void UpdateActiveFlags(std::vector<SceneObject*>& changed);
-
-  // Counts the moves of all objects. A walk that finds a matrix up to date notes the count on the objects it
-  // passed, and they need no walk again until something moves.
-  inline static std::uint64_t poseChanges_ = 0;
 
   // A frame reads these of thousands of objects, so they lie together after the layer, in the order of its
   // walks: the flags, the marks, the family and the stamps; the search, the own pose and the offset; the
@@ -301,8 +293,6 @@ class SceneObject final : public Tracked {
   mutable std::uint64_t stamp_ = 0;
   // The parent's stamp when this matrix was built from the parent's.
   mutable std::uint64_t parentStamp_ = 0;
-  // The count of moves when the matrix was last found up to date; never, to begin with.
-  mutable std::uint64_t checkedAt_ = ~std::uint64_t{0};
   std::vector<SceneObject*> children_;
   // The components in the same order as components_, with their types.
   std::vector<Typed> typed_;

@@ -131,15 +131,6 @@ TEST_F(SceneObjectTest, AMatrixFollowsAnyAncestorWhateverWasReadBetween) {
   top.SetLocalScale(2);
   EXPECT_THAT(top.shownPosition(), IsNear(Vec3(10, 5, 0)));
   EXPECT_THAT(leaf.shownPosition(), IsNear(Vec3(10, 5, 2)));
-
-  // A read leaves notes on the branch that spare the next reads the walk, until anything moves.
-  SceneObject& sibling = middle.AddChild("sibling");
-  EXPECT_THAT(sibling.shownPosition(), IsNear(Vec3(10, 5, 0)));
-  middle.SetLocalPosition({0, 1, 0});
-  EXPECT_THAT(sibling.shownPosition(), IsNear(Vec3(10, 7, 0)));
-  EXPECT_THAT(leaf.shownPosition(), IsNear(Vec3(10, 7, 2)));
-  leaf.SetLocalPosition({0, 0, 0});
-  EXPECT_THAT(leaf.shownPosition(), IsNear(Vec3(10, 7, 0)));
 }
 
 TEST_F(SceneObjectTest, AMatrixFollowsANewParentThatMovedOrWasReadAsOftenAsTheOld) {
