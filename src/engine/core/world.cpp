@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/frame_calls.h"
+#include "engine/core/large_pages.h"
 #include "engine/core/object_store.h"
 #include "engine/core/routine_runner.h"
 #include "engine/core/scene_registry.h"
@@ -13,6 +14,7 @@ inline namespace Engine {
 World::World(Platform platform, std::uint64_t seed)
     : platform(std::move(platform)), sharedRandom(seed), decorationRandom(~seed) {
   if (current_) throw std::logic_error("There is a world already");
+  PreferLargePagesForTheHeap();
   current_ = this;
   HandleTable::current_ = &handles_;
   // Made first so that they go last.
