@@ -48,6 +48,8 @@ void Prefer() {
   const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
   mallopt(M_TOP_PAD, kUsualTopPad);
 
+  // sbrk answers all ones where it cannot tell.
+  if (begin == ~std::uintptr_t{0} || end == ~std::uintptr_t{0}) return;
   const std::uintptr_t first = RoundUp(begin);
   const std::uintptr_t last = RoundDown(end);
   // Only advice: where the system has no large pages to give, the heap stays as it was.
