@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -71,6 +73,8 @@ class EndlessBattle {
     while (!analytics.AnalyticsEnabled) World::Current().Step(Time::kFixedStep);
 
     GameSessionManager::Instance().StartSession(0, 1);
+    if (GameSessionManager::Instance().currentSessions.empty())
+      throw std::runtime_error("No battle started: is the game's data beside the program?");
     session().Stage()->WaitingWaveParts.clear();
     session().Stage()->EnemyCountByWave.front() = std::numeric_limits<int>::max();
     session().Player().PlayerWeapons->RemoveAllWeapons();
@@ -116,7 +120,14 @@ double Percentile(std::vector<double> frames, double share) {
 // those of the worst frame.
 void BattleFrame(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
-  EndlessBattle battle(static_cast<int>(state.range(0)));
+  std::optional<EndlessBattle> made;
+  try {
+    made.emplace(static_cast<int>(state.range(0)));
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  EndlessBattle& battle = *made;
   for (int i = 0; i < kWarmUpFrames; ++i) battle.Frame();
 
   const int killsBefore = battle.session().Stage()->TotalKills;
