@@ -87,11 +87,14 @@ void Enemy::OnFrame() {
 
 // A corpse too, for the effects that came with the blow that killed it.
 void Enemy::ShowStatus() {
-  const float slowEffect = GetSlowEffect();
-  if (activeModifiers_ == shownModifiers_ && slowEffect == shownSlowEffect_) return;
-  shownModifiers_ = activeModifiers_;
-  shownSlowEffect_ = slowEffect;
-  enemyGraphicController_->ShowStatus();
+  if (activeModifiers_ != shownModifiers_) {
+    shownModifiers_ = activeModifiers_;
+    enemyGraphicController_->StatusVFXTick();
+  }
+  if (const float slowEffect = GetSlowEffect(); slowEffect != shownSlowEffect_) {
+    shownSlowEffect_ = slowEffect;
+    enemyGraphicController_->ShowSlowing(slowEffect);
+  }
 }
 
 void Enemy::Move() {

@@ -41,10 +41,8 @@ void EnemyGraphicController::UpdateMovementAnimationSpeed(float speed) {
   SetTreadSpeed(treadSpeed * speed);
 }
 
-void EnemyGraphicController::ShowStatus() {
-  if (!enemy_) return;
-  StatusVFXTick();
-  if (animator_) animator_->speed = enemy_->GetSlowEffect();
+void EnemyGraphicController::ShowSlowing(float speed) {
+  if (animator_) animator_->speed = speed;
 }
 
 void EnemyGraphicController::PlayRunAnimation() { SetStance(kWalking, treadSpeed); }
@@ -110,9 +108,7 @@ void EnemyGraphicController::SpawnDeathFX() {
 }
 
 void EnemyGraphicController::StatusVFXTick() {
-  if (shownModifiers_ == enemy_->activeModifiers()) return;
-  shownModifiers_ = enemy_->activeModifiers();
-
+  if (!enemy_) return;
   const std::vector<std::string_view> wanted = enemy_->GetStatusEffecVFXList();
   for (auto& [identifier, visual] : statusVFXObjects_) {
     if (visual && std::ranges::find(wanted, identifier) == wanted.end())

@@ -25,8 +25,10 @@ class EnemyGraphicController final : public Component {
   static constexpr const char* statusVFXBucketPath = "Buckets/DebuffBucket";
 
   void OnEnemySpawn(Enemy& enemy);
-  // The enemy calls it in its frame when its status effects or its slowing have changed.
-  void ShowStatus();
+  // The enemy calls these in its frame, each when what it shows has changed: the visuals of its status
+  // effects, and the animator's playback speed, which follows the enemy's speed factor.
+  void StatusVFXTick();
+  void ShowSlowing(float speed);
   void PlayRunAnimation();
   void PlayIdleAnimation();
   void PlayAttackAnimation();
@@ -65,7 +67,6 @@ class EnemyGraphicController final : public Component {
   void SetTreadSpeed(float speed);
   void ShowMeshes(bool visible);
   void SpawnDeathFX();
-  void StatusVFXTick();
   Ref<VFXPoolObject> SpawnStatusVFX(std::string_view identifier);
 
   Routine DeathRoutine();
@@ -76,5 +77,4 @@ class EnemyGraphicController final : public Component {
   std::vector<Ref<ParticleSystem>> flashEmitters_;
   Asset<Ostrel::Utils::PrefabBucket> statusVFXBucket_;
   std::map<std::string_view, Ref<VFXPoolObject>> statusVFXObjects_;
-  ModifierMask shownModifiers_ = 0;
 };
