@@ -64,6 +64,8 @@ std::unique_ptr<World> WorldOn(const fs::path& saveFolder) {
   return world;
 }
 
+constexpr const char* kRecordNames[] = {"profile", "wallet", "inventory", "loadout", "progression"};
+
 // Each test plays on copies of one returning player's saves. Worlds come and go with the reads, since there
 // is only ever one.
 class DamagedFilesTest : public testing::Test {
@@ -72,9 +74,11 @@ class DamagedFilesTest : public testing::Test {
     {
       const auto world = WorldOn(saveFolder());
       SaveRichProfile();
-      // A second save, so that every file has a backup.
-      PlayerProfile::instance().Save();
-      PlayerProfile::instance().progression->Save();
+    }
+    // Every file gets a backup that holds what it holds, as one would after a save that changed nothing.
+    for (const char* name : kRecordNames) {
+      const fs::path file = saveFolder() / fmt::format("{}.save", name);
+      fs::copy_file(file, fs::path(file) += ".bak", fs::copy_options::overwrite_existing);
     }
     reference = ProgressOnDisk(saveFolder());
   }
@@ -126,7 +130,7 @@ class DamagedFilesTest : public testing::Test {
 };
 
 TEST_F(DamagedFilesTest, ASaveFileThatIsDamagedGivesWayToItsBackupAndTheOthersKeepAll) {
-  for (const char* name : {"profile", "wallet", "inventory", "loadout", "progression"}) {
+  for (const char* name : kRecordNames) {
     for (const Damage damage : kDamages) {
       SCOPED_TRACE(fmt::format("{} {}", name, kDamageNames[static_cast<int>(damage)]));
       TemporaryFolder place;
@@ -136,23 +140,12 @@ TEST_F(DamagedFilesTest, ASaveFileThatIsDamagedGivesWayToItsBackupAndTheOthersKe
       fs::remove(file);
       WriteDamaged(file, bytes, damage);
 
-      // Without a profile the player is new, and the first battle begins at once.
-      const bool isNew = damage == Damage::Missing && name == std::string_view("profile");
-      const DriveRun run =
-          RunDrive({"--save-dir", saves.string()}, isNew ? "until 30 Wave\n" : "until 30 Campaign\n");
+      const DriveRun run = RunDrive({"--save-dir", saves.string()}, "until 30 Campaign\n");
       ASSERT_FALSE(run.crashed()) << run.errors;
       EXPECT_TRUE(run.succeeded()) << run.output << run.errors;
 
-      Progress progress = ProgressOnDisk(saves);
-      // A missing file is a new player's record, whatever its backup holds; every other loses nothing.
-      if (damage == Damage::Missing) {
-        Progress expected = reference;
-        if (name == std::string_view("profile")) progress.experience = expected.experience;
-        if (name == std::string_view("wallet")) progress.currencies = expected.currencies;
-        if (name == std::string_view("inventory")) progress.items = expected.items;
-        if (name == std::string_view("progression")) progress.stages = expected.stages;
-        if (name == std::string_view("loadout")) progress.activeLoadout = expected.activeLoadout;
-      }
+      // The journal names every file, so even a missing one is damage, and gives way to its backup.
+      const Progress progress = ProgressOnDisk(saves);
       EXPECT_EQ(progress, reference);
     }
   }

@@ -1,5 +1,5 @@
-// A game that is saving, killed at random moments: after each kill, all five records load, each in the state
-// of the round that was being saved or of the round before.
+// A game that is saving, killed at random moments: after each kill, all five records load, all of them in the
+// state of the round that was being saved or all in that of the round before.
 //
 // BULWARK_KILLS sets how many kills; docs/reliability.md gives the long form.
 #include <csignal>
@@ -86,14 +86,14 @@ std::string ExpectRound(std::string_view name, long round) {
 
 class KillTest : public WorldTest {};
 
-TEST_F(KillTest, EveryRestartLoadsAllFiveRecordsInTheirOldStateOrTheirNew) {
+TEST_F(KillTest, EveryRestartLoadsAllFiveRecordsOfOneRound) {
   const int kills = FromEnvironment("BULWARK_KILLS", 30);
   RandomGenerator random(13);
   world().platform.appVersion = "round 0";
   PlayerProfile::EnsureInitialized().Save();
   PlayerProfile::instance().progression->Save();
   long nextRound = 1;
-  int killsBetweenFiles = 0;
+  int killsInNewRound = 0;
   for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE(fmt::format("kill {}", kill + 1));
     long round = 0;
@@ -114,7 +114,8 @@ TEST_F(KillTest, EveryRestartLoadsAllFiveRecordsInTheirOldStateOrTheirNew) {
         ExpectRound<LoadoutController>(LoadoutController::loadoutSavePath, round),
         ExpectRound<PlayerProgression>(PlayerProgression::progressionSavePath, round),
     };
-    killsBetweenFiles += rounds.size() > 1;
+    EXPECT_EQ(rounds.size(), 1u) << "the records are of different rounds";
+    killsInNewRound += rounds.contains(fmt::format("round {}", round));
     for (const auto& entry : fs::directory_iterator(saveFolder())) {
       EXPECT_THAT(entry.path().string(), testing::Not(testing::HasSubstr(".damaged")));
     }
@@ -122,8 +123,8 @@ TEST_F(KillTest, EveryRestartLoadsAllFiveRecordsInTheirOldStateOrTheirNew) {
     // The round that was cut short is saved again from its start.
     nextRound = round;
   }
-  std::printf("%d kills in %ld rounds, %d of them between the files of a round\n", kills, nextRound,
-              killsBetweenFiles);
+  std::printf("%d kills in %ld rounds; after %d of them the round under way had been committed\n", kills,
+              nextRound, killsInNewRound);
 }
 
 }  // namespace

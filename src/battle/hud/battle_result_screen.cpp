@@ -18,25 +18,20 @@ constexpr Color kDefeatGrey{0.5f, 0.5f, 0.5f, 1};
 
 }  // namespace
 
-void BattleResultScreen::OnCreate() {
-  App::onQuit().Subscribe(*this, &BattleResultScreen::GrantEverythingDue);
-}
-
 void BattleResultScreen::OnDisable() {
   RewardedAds::RemoveListener(this);
   if (dropContainer) EmptyDropContainer();
   if (DropManager* drops = InstanceOf<DropManager>()) drops->earnedDrops.clear();
-  firstRun_.due.clear();
-  doubledRun_.due.clear();
 }
 
-void BattleResultScreen::Init(std::function<void()> completedCallback, int stageNumber, bool win,
-                              const PlayerWeapons& playerWeapons) {
+void BattleResultScreen::Init(std::function<void()> completedCallback, int stageNumber,
+                              const DropManager::Payout& payout, const PlayerWeapons& playerWeapons) {
   onRewardSequenceCompleted_ = std::move(completedCallback);
   stageNumber_ = stageNumber;
+  payout_ = payout;
   spawnDropItems_ = rewardevideoWatched_ = false;
   StartRoutine(GainDrops(false));
-  SetHeader(win);
+  SetHeader(payout.win);
   SetWeaponStats(playerWeapons);
 
   Ostrel::AdFrequencyCapInfo& cap = DailyCap();
@@ -74,59 +69,23 @@ void BattleResultScreen::SetWeaponStats(const PlayerWeapons& playerWeapons) {
 }
 
 Routine BattleResultScreen::GainDrops(bool doubled) {
-  Run& run = doubled ? doubledRun_ : firstRun_;
-  for (const CurrencyTypes currency : kDropOrder) {
-    const bool isStars = currency == CurrencyTypes::STARS;
-    if (!dropList().contains(currency) || (doubled && (isStars || currency == CurrencyTypes::EXPERIENCE)))
-      continue;
-    run.due.insert(run.due.end(), isStars ? Random::Range(1, dropList()[currency].amount + 1) : 1, currency);
-  }
-
   while (!spawnDropItems_) co_await EndOfFrame();
-  while (!run.due.empty()) {
-    if (GrantNext(run)) co_await RealSeconds(dropDelay);
+  for (const CurrencyTypes currency : kDropOrder) {
+    const auto drop = payout_.drops.find(currency);
+    if (drop == payout_.drops.end() || currency == CurrencyTypes::STARS) continue;
+    if (doubled && currency == CurrencyTypes::EXPERIENCE) continue;
+    AddDropIcon(currency, doubled ? drop->second.amount * 2 : drop->second.amount, drop->second.subID);
+    co_await RealSeconds(dropDelay);
   }
-}
-
-bool BattleResultScreen::GrantNext(Run& run) {
-  const CurrencyTypes currency = run.due.front();
-  run.due.pop_front();
-  if (currency == CurrencyTypes::STARS) return GrantStar();
-
-  // The sub-type is kept in the drop, so that both runs grant the same.
-  PlayerProfile& profile = PlayerProfile::instance();
-  auto& [amount, subID] = dropList()[currency];
-  if (subID.empty() && currency == CurrencyTypes::MATERIALS) subID = profile.inventory->GetRandomMaterialID();
-  if (subID.empty() && currency == CurrencyTypes::BLUEPRINTS)
-    subID = profile.inventory->GetRandomBlueprintID();
-
-  AddDropIcon(currency, run.doubled ? amount * 2 : amount, subID);
-  if (currency == CurrencyTypes::EXPERIENCE) {
-    profile.GainExp(amount);
-  } else {
-    profile.wallet->GainCurrency(amount, currency, subID);
-  }
-  return true;
-}
-
-bool BattleResultScreen::GrantStar() {
-  const int rarity = StageEconomy::GetRandomStarLevelForStage(stageNumber_);
-  const Ostrel::ItemPtr star = Ostrel::ItemLibrary::instance().CreateRandomStarItem(rarity);
-  if (!star) return false;
-  PlayerProfile::instance().inventory->ReceiveItem(star, true);
-  InventoryItemPrefab->Instantiate<Ostrel::InventoryItemIcon>(dropContainer).Setup(star, true);
-  return true;
-}
-
-void BattleResultScreen::GrantEverythingDue() {
-  for (Run* run : {&firstRun_, &doubledRun_}) {
-    while (!run->due.empty()) GrantNext(*run);
+  if (doubled) co_return;
+  for (const Ostrel::ItemPtr& star : payout_.stars) {
+    InventoryItemPrefab->Instantiate<Ostrel::InventoryItemIcon>(dropContainer).Setup(star, true);
+    co_await RealSeconds(dropDelay);
   }
 }
 
 void BattleResultScreen::OnOkButtonPressed() {
   PlaySoundFX("MenuClick");
-  GrantEverythingDue();
   if (onRewardSequenceCompleted_) onRewardSequenceCompleted_();
 }
 
@@ -151,10 +110,14 @@ void BattleResultScreen::OnDoubleDropsButtonPressed() {
 
 void BattleResultScreen::OnRewardedVideoWatched() {
   if (!isActiveAndEnabled()) return;
-  Ostrel::AdFrequencyCapInfo& cap = DailyCap();
-  cap.lastTimeWatched = DateTime::Now();
-  ++cap.count;
-  PlayerProfile::instance().profileData->Save();
+  {
+    const Ostrel::Exchange exchange;
+    Ostrel::AdFrequencyCapInfo& cap = DailyCap();
+    cap.lastTimeWatched = DateTime::Now();
+    ++cap.count;
+    PlayerProfile::instance().profileData->Save();
+    DropManager::Instance().GrantDoubledDrops();
+  }
   UpdateDoubleCounterText();
   rewardevideoWatched_ = true;
   AdButton->SetDisabled(true);

@@ -1,4 +1,5 @@
-// The end of a battle: its outcome, the weapons' damage, and the drops, which are granted one by one.
+// The end of a battle: its outcome, the weapons' damage, and the drops, counted up one by one. They are the
+// player's already: the outcome granted them.
 #pragma once
 
 #include <deque>
@@ -30,13 +31,12 @@ class BattleResultScreen final : public DropDisplay, public IAdsListener {
   };
 
   // Call it with the screen active. `completedCallback` is for the OK button.
-  void Init(std::function<void()> completedCallback, int stageNumber, bool win,
+  void Init(std::function<void()> completedCallback, int stageNumber, const DropManager::Payout& payout,
             const PlayerWeapons& playerWeapons);
 
   // For the event of the opening animation that lets the drops appear.
   void SpawnDropItems() { spawnDropItems_ = true; }
   void OnDoubleDropsButtonPressed();
-  // Whatever is still due is granted at once.
   void OnOkButtonPressed();
 
   void OnAdFailedToLoad() override {}
@@ -51,17 +51,10 @@ class BattleResultScreen final : public DropDisplay, public IAdsListener {
   Ref<Text> doubleAdCounter;
 
  protected:
-  void OnCreate() override;
   void OnEnable() override { RewardedAds::AddListener(this); }
   void OnDisable() override;
 
  private:
-  // The grants of one run that are still due, each star being one.
-  struct Run {
-    bool doubled = false;
-    std::deque<Ostrel::CurrencyTypes> due;
-  };
-
   static Ostrel::AdFrequencyCapInfo& DailyCap();
 
   void SetHeader(bool win);
@@ -69,16 +62,12 @@ class BattleResultScreen final : public DropDisplay, public IAdsListener {
   void UpdateDoubleCounterText();
   void OnRewardedVideoWatched();
 
+  // Shows the payout's icons one by one; the doubled run shows gold, materials and blueprints twice over.
   Routine GainDrops(bool doubled);
-  // False when there was nothing to show for it.
-  bool GrantNext(Run& run);
-  bool GrantStar();
-  void GrantEverythingDue();
 
   std::function<void()> onRewardSequenceCompleted_;
   int stageNumber_ = 0;
-  Run firstRun_;
-  Run doubledRun_{.doubled = true};
+  DropManager::Payout payout_;
   bool spawnDropItems_ = false;
   bool rewardevideoWatched_ = false;
   bool adsDisabled_ = false;

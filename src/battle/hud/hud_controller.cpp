@@ -19,7 +19,7 @@ constexpr float kWaveBarBeat = 1;
 // The battle goes on for this long between its outcome and the result screen.
 constexpr float kGraceSeconds = 1;
 constexpr float kExitDelay = 0.2f;
-// What a win records when the wall falls in the grace period: enough to unlock the next stage.
+// What a win records at the least: enough to unlock the next stage.
 constexpr float kLeastCompletion = 0.01f;
 
 }  // namespace
@@ -188,33 +188,31 @@ void HUDController::OnPlayerDeath() {
   OnPlayerLose();
 }
 
-// The first outcome stands.
+// The first outcome decides everything: the screen, analytics, the completion and the payout, which is the
+// player's from this moment on.
 void HUDController::ReportOutcome(bool win) {
   if (std::exchange(stageComplete_, true)) return;
   Ostrel::AnalyticsService::Instance().LogEventLevelEnd(StageNumber(), win);
   if (win) Ostrel::AttributionService::Instance().CompleteBattle(StageNumber());
-  StartRoutine(OnStageComplete(win));
-  PlayerProfile::instance().profileData->Save();
+  const float completion = std::max(Player()->HealthPercent(), kLeastCompletion);
+  DropManager::Instance().SettleOutcome(win, StageNumber(), completion);
+  StartRoutine(OnStageComplete());
 }
 
-Routine HUDController::OnStageComplete(bool win) {
+Routine HUDController::OnStageComplete() {
   co_await Seconds(kGraceSeconds);
   gameSession_->SetPaused(true);
   CloseScreens();
   battleResultScreen->object().SetActive(true);
   fastForwardButton->Stop();
 
-  if (win) {
-    const float completion = std::max(Player()->HealthPercent(), kLeastCompletion);
-    PlayerProfile::instance().progression->CompleteStage(StageNumber(), completion);
-  }
-  PlaySoundFX(win ? "BattleWon" : "BattleLost");
-
+  const DropManager::Payout& payout = *DropManager::Instance().payout;
+  PlaySoundFX(payout.win ? "BattleWon" : "BattleLost");
   const auto leave = [this] {
     battleResultScreen->object().SetActive(false);
     StartRoutine(ExitToMenu());
   };
-  battleResultScreen->Init(leave, StageNumber(), win, *Player()->PlayerWeapons);
+  battleResultScreen->Init(leave, StageNumber(), payout, *Player()->PlayerWeapons);
 }
 
 Routine HUDController::ExitToMenu() {

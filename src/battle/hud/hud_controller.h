@@ -112,7 +112,7 @@ class HUDController final : public Component,
   void OnPlayerWin() { ReportOutcome(true); }
   void OnPlayerLose() { ReportOutcome(false); }
   void ReportOutcome(bool win);
-  Routine OnStageComplete(bool win);
+  Routine OnStageComplete();
   Routine ExitToMenu();
 
   Ref<GameSession> gameSession_;

@@ -1,72 +1,11 @@
 #include "engine/storage/durable_file.h"
 
-#include <cerrno>
-
-#include <fcntl.h>
-#include <fmt/format.h>
-#include <unistd.h>
+#include "engine/storage/file_steps.h"
 
 inline namespace Engine {
-namespace {
 
 namespace fs = std::filesystem;
-
-constexpr mode_t kFileMode = 0666;
-
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
-// Opens the file, hands its descriptor to `use`, and closes it again.
-template <class F>
-std::error_code WithDescriptor(const fs::path& path, int flags, F use) {
-  const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC, kFileMode);
-  if (descriptor < 0) return LastError();
-
-  std::error_code error = use(descriptor);
-  if (::close(descriptor) != 0 && !error) error = LastError();
-  return error;
-}
-
-std::error_code WriteBytes(const fs::path& path, std::string_view bytes) {
-  std::error_code error;
-  fs::create_directories(path.parent_path(), error);
-  if (error) return error;
-
-  return WithDescriptor(path, O_WRONLY | O_CREAT | O_TRUNC, [&](int descriptor) {
-    while (!bytes.empty()) {
-      const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-      if (written < 0 && errno != EINTR) return LastError();
-      if (written > 0) bytes.remove_prefix(written);
-    }
-    return std::error_code();
-  });
-}
-
-// Waits until a file's bytes, or a folder's names, are on the disk.
-std::error_code Sync(const fs::path& path) {
-  return WithDescriptor(path, O_RDONLY, [](int descriptor) {
-    // EINVAL comes from a file system that has no such promise to give.
-    return ::fsync(descriptor) == 0 || errno == EINVAL ? std::error_code() : LastError();
-  });
-}
-
-// A second name for the file where the file system allows one, and otherwise a copy.
-std::error_code Duplicate(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  fs::remove(to, error);
-  fs::create_hard_link(from, to, error);
-  if (!error) return {};
-
-  fs::copy_file(from, to, error);
-  return error ? error : Sync(to);
-}
-
-std::error_code Rename(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  fs::rename(from, to, error);
-  return error;
-}
-
-}  // namespace
+using namespace FileSteps;
 
 bool MayExist(const fs::path& path) {
   std::error_code ignored;
@@ -94,13 +33,7 @@ std::error_code DurableFile::Perform(Step step, std::string_view bytes) const {
   return {};
 }
 
-std::error_code DurableFile::KeepAside() const {
-  fs::path aside = Sibling(".damaged");
-  std::error_code ignored;
-  for (int number = 2; fs::exists(aside, ignored); ++number)
-    aside = Sibling(fmt::format(".damaged-{}", number));
-  return Duplicate(path_, aside);
-}
+std::error_code DurableFile::KeepAside() const { return Duplicate(path_, FreeDamagedName(path_)); }
 
 std::error_code DurableFile::Restore(std::string_view bytes) const {
   for (const Step step : {Step::WriteTemporary, Step::SyncTemporary, Step::ReplaceFile, Step::SyncFolder}) {

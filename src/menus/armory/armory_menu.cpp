@@ -72,6 +72,7 @@ void ArmoryMenu::RefreshResearchCost() {
 }
 
 void ArmoryMenu::OnClickResearch() {
+  const Ostrel::Exchange exchange;
   PlayMenuClick();
   const int cost = techCost();
   if (!Wallet().CanAfford(cost, CurrencyTypes::TECH)) return ShowToast("You can't afford to reseach");

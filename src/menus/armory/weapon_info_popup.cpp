@@ -85,6 +85,7 @@ void WeaponInfoPopup::SetupMilestones() {
 }
 
 void WeaponInfoPopup::OnClickUpgrade() {
+  const Ostrel::Exchange exchange;
   PlayerProfile& profile = PlayerProfile::instance();
   if (upgradePrice && profile.wallet->Spend(*upgradePrice)) {
     ++weaponItem->level;

@@ -164,6 +164,7 @@ void FightMenu::RefreshQuickFight() {
 }
 
 void FightMenu::OnQuickFightButtonPressed() {
+  const Ostrel::Exchange exchange;
   const int stage = Progression().GetHighestFullyCompletedStage() - 1;
   if (!Wallet().Spend(StageEconomy::GetEnergyCostForStage(stage), CurrencyTypes::STAMINA)) {
     MainMenu::Instance()->BuyMoreStamina();

@@ -48,6 +48,7 @@ void StageCompletionChest::OnClaimed() {
 }
 
 void StageCompletionChest::Claim() {
+  const Ostrel::Exchange exchange;
   OnClaimed();
   auto& popup = ShowPopup<Ostrel::ClaimItemsPopup>();
   const auto contents = StageEconomy::GetChestForStage(stageNr, index());

@@ -27,6 +27,7 @@ void TempCurrencyPopup::PopulateBlueprintList() {
 void TempCurrencyPopup::OnClickPurchaseExp() { PlayerProfile::instance().GainExp(kExpGrant); }
 
 void TempCurrencyPopup::OnClickClose() {
+  const Ostrel::Exchange exchange;
   GenericResult result;
   result.wasCanceled = true;
   ClosePopup(result);

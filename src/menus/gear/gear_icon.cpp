@@ -70,10 +70,12 @@ bool GearIcon::CanUpgrade() const {
 }
 
 bool GearIcon::QuickUpgrade() {
+  const Ostrel::Exchange exchange;
   const std::optional<Price> price = UpgradePrice();
   if (!price || !Wallet()->Spend(*price)) return false;
 
   ++FindItem()->level;
+  PlayerProfile::instance().inventory->Save();
   PlayUpgradeShine();
   onWasUpgraded.Raise();
   return true;

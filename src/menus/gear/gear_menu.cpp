@@ -146,6 +146,7 @@ void GearMenu::OnClickQuickCombine() {
 }
 
 void GearMenu::OnClickQuickUpgrade() {
+  const Ostrel::Exchange exchange;
   const auto upgradeEachOnce = [this] {
     bool upgraded = false;
     for (GearIcon* icon : gearIcons) upgraded |= icon->QuickUpgrade();

@@ -22,6 +22,7 @@ void QuickCombinePopup::Setup(std::vector<QuickCombineGroup> groups) {
 }
 
 void QuickCombinePopup::OnClickCombine() {
+  const Ostrel::Exchange exchange;
   const PlayerProfile& profile = PlayerProfile::instance();
   for (QuickCombineGroup& group : quickCombineGroups) {
     std::erase_if(group.itemList, [&](const ItemPtr& star) {

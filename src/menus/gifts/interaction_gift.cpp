@@ -34,6 +34,7 @@ void InteractionGift::Initialize(int giftID, std::string currencyName, int giftA
 }
 
 void InteractionGift::OnClicked() {
+  const Ostrel::Exchange exchange;
   PlayMenuClick();
   auto& profile = Ostrel::PlayerProfile::instance();
   profile.profileData->interactionGiftsClaimed.push_back(id);

@@ -17,24 +17,6 @@ using Ostrel::ItemLibrary;
 using Ostrel::PlayerProfile;
 using Ostrel::Price;
 
-namespace {
-
-// The first of these columns with an amount is the reward. That of crystals pays energy.
-constexpr std::pair<int Price::*, CurrencyTypes> kRewardColumns[] = {
-    {&Price::gold, CurrencyTypes::GOLD},       {&Price::platinum, CurrencyTypes::PLATINUM},
-    {&Price::Tech, CurrencyTypes::TECH},       {&Price::stamina, CurrencyTypes::STAMINA},
-    {&Price::crystals, CurrencyTypes::ENERGY},
-};
-
-std::pair<CurrencyTypes, int> RewardOf(const Price& row) {
-  for (const auto& [column, currency] : kRewardColumns) {
-    if (row.*column > 0) return {currency, row.*column};
-  }
-  return {CurrencyTypes::UNKNOWN, 0};
-}
-
-}  // namespace
-
 void LevelUpPopup::Init(int expFromBattle) {
   const PlayerProfile& profile = PlayerProfile::instance();
   const int prevLvl = profile.GetLevelBeforeExp(expFromBattle);
@@ -44,21 +26,25 @@ void LevelUpPopup::Init(int expFromBattle) {
   newLevelNumber->text = ToText(newLvl);
 
   playerDidLevelUp = prevLvl < newLvl;
-  if (playerDidLevelUp) SetupLevelUpRewards(newLvl);
+  if (playerDidLevelUp) SetupLevelUpRewards(prevLvl, newLvl);
   SetupExpBar(expFromBattle);
 }
 
-void LevelUpPopup::SetupLevelUpRewards(int newLvl) {
-  PlayerProfile& profile = PlayerProfile::instance();
+// The rewards were paid with the experience; this only shows them, one for each level reached.
+void LevelUpPopup::SetupLevelUpRewards(int prevLvl, int newLvl) {
+  const PlayerProfile& profile = PlayerProfile::instance();
   if (const Ostrel::LibraryWeapon* weapon = ItemLibrary::instance().GetNextWeaponUnlock()) {
     // The inventory took the weapon in when the level was reached.
     animator->SetBool("weaponUnlocked", true);
     unlockedWeaponIcon->sprite = weaponSpriteBucket->Get(weapon->iconName);
     unlockedWeaponName->text = weapon->displayName;
-  } else if (const auto row = profile.profileData->expTable.GetReward(newLvl)) {
-    const auto [currency, amount] = RewardOf(*row);
-    currencyIconPrefab->Instantiate<CurrencyIconUniversal>(currencyRewardContainer).Setup(currency, amount);
-    profile.wallet->GainCurrency(amount, currency);
+  } else {
+    for (int level = prevLvl + 1; level <= newLvl; ++level) {
+      if (const std::optional<Ostrel::Currency> reward = profile.LevelReward(level)) {
+        currencyIconPrefab->Instantiate<CurrencyIconUniversal>(currencyRewardContainer)
+            .Setup(reward->GetCurrencyType(), reward->amount);
+      }
+    }
   }
   Ostrel::AnalyticsService::Instance().LogEventLevelUp(newLvl, profile.progression->GetLastUnlockedStage());
 }

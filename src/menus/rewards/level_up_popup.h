@@ -39,7 +39,7 @@ class LevelUpPopup final : public Ostrel::Popup {
   void OnFrame() override;
 
  private:
-  void SetupLevelUpRewards(int newLvl);
+  void SetupLevelUpRewards(int prevLvl, int newLvl);
   void SetupExpBar(int exp);
   void ShowFill(float fill);
 

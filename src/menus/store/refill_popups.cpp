@@ -3,6 +3,7 @@
 #include "foundation/text.h"
 #include "menus/icons/currency_icon_universal.h"
 #include "menus/menu_helpers.h"
+#include "player/save/save_file.h"
 
 void StoreRefillItem::Init(std::string_view cost, std::string title, int quanity) {
   Title->text = std::move(title);
@@ -35,6 +36,7 @@ StoreTechItem::StoreTechItem() {
 }
 
 void StoreTechItem::OnRewardedVideoWatched() {
+  const Ostrel::Exchange exchange;
   AdWatched();
   GrantGoods();
   RefreshAdOption();

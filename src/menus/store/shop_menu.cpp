@@ -42,6 +42,7 @@ void AddWidget(const ObjectTemplate& prefab, SceneObject& section, const std::st
 
 // For a purchase that no widget is waiting for, such as one paid just before the game was last closed.
 bool GrantPendingPurchase(const Product& product) {
+  const Ostrel::Exchange exchange;
   const std::optional<int> energy = StoreIAPItem::EnergyIn(product);
   if (!energy) return false;
   Ostrel::PlayerProfile::instance().wallet->GainCurrency(*energy, CurrencyTypes::ENERGY);

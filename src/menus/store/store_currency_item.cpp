@@ -3,6 +3,7 @@
 #include "foundation/text.h"
 #include "menus/menu_helpers.h"
 #include "menus/store/pack_discounts.h"
+#include "player/save/save_file.h"
 
 void StoreCurrencyItem::Initialize(std::string id, std::string_view type, std::string_view cost,
                                    std::string title, int quanity, CurrencyIconUniversal& icon,
@@ -40,6 +41,7 @@ void StoreCurrencyItem::OnButtonPurchase() {
 }
 
 void StoreCurrencyItem::OnRewardedVideoWatched() {
+  const Ostrel::Exchange exchange;
   AdWatched();
   UpdatePurchaseButtonState();
   GrantGoods();

@@ -41,6 +41,7 @@ void StoreOfferItem::OnButtonPurchase() {
 }
 
 void StoreOfferItem::HandlePurchaseComplete() {
+  const Ostrel::Exchange exchange;
   bool* bought = BoughtFlag(ID);
   if (!bought) return Log::Error("The offer '{}' is unknown and cannot be bought", ID);
   if (*bought || !Pay()) return;

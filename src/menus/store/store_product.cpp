@@ -13,6 +13,7 @@
 using namespace Ostrel;
 
 void StoreProduct::HandlePurchaseComplete() {
+  const Ostrel::Exchange exchange;
   if (!Pay()) return;
   GrantGoods();
   const PlayerProfile& profile = PlayerProfile::instance();

@@ -68,6 +68,7 @@ void StoreStarChestItem::Buy(int numChests, int cost, CurrencyTypes currencyType
 }
 
 void StoreStarChestItem::OnRewardedVideoWatched() {
+  const Ostrel::Exchange exchange;
   AdWatched();
   UpdateAdButtonState();
   HandleChestPurchaseComplete(1, Cost, CostCurrencyType, true);
@@ -75,6 +76,7 @@ void StoreStarChestItem::OnRewardedVideoWatched() {
 
 void StoreStarChestItem::HandleChestPurchaseComplete(int numChestsBought, int cost,
                                                      CurrencyTypes currencyType, bool watchedAd) {
+  const Ostrel::Exchange exchange;
   PlayerProfile& profile = PlayerProfile::instance();
   if (!watchedAd && !profile.wallet->Spend(cost, currencyType)) return;
 

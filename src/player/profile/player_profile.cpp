@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "foundation/text/rounding.h"
+#include "player/lookup.h"
 #include "player/upgrades/ingame_upgrade_manager.h"
 #include "services/reporting/analytics_service.h"
 #include "services/reporting/attribution_service.h"
@@ -19,6 +20,13 @@ auto ReportThrough(decltype(&AnalyticsService::EarnCurrency) send) {
     }
   };
 }
+
+// The first of these columns with an amount is a level's reward. That of crystals pays energy.
+constexpr std::pair<int Price::*, CurrencyTypes> kRewardColumns[] = {
+    {&Price::gold, CurrencyTypes::GOLD},       {&Price::platinum, CurrencyTypes::PLATINUM},
+    {&Price::Tech, CurrencyTypes::TECH},       {&Price::stamina, CurrencyTypes::STAMINA},
+    {&Price::crystals, CurrencyTypes::ENERGY},
+};
 
 }  // namespace
 
@@ -68,11 +76,34 @@ void PlayerProfile::DeleteLocalFiles() {
 int PlayerProfile::level() const { return profileData ? profileData->level() : 1; }
 
 void PlayerProfile::GainExp(int exp) {
+  const Exchange exchange;
   const int levelBefore = level();
   profileData->experience = SaturatingAdd(profileData->experience, exp);
   if (level() > levelBefore) OnLevelUp.Raise();
+  for (int reached = levelBefore + 1; reached <= level(); ++reached) {
+    if (const std::optional<Currency> reward = LevelReward(reached)) {
+      wallet->GainCurrency(reward->ID, reward->amount);
+    }
+  }
   onGainExp.Raise(exp);
   profileData->Save();
+}
+
+std::optional<Currency> PlayerProfile::LevelReward(int level) const {
+  if (FindBy(ItemLibrary::instance().weaponList, &LibraryWeapon::unlockLevel, level)) return std::nullopt;
+  const std::optional<Price> row = profileData->expTable.GetReward(level);
+  if (!row) return std::nullopt;
+  // A row without any amount pays nothing, under a name of its own.
+  Currency reward;
+  reward.ID = Currency::TypeToID(CurrencyTypes::UNKNOWN);
+  for (const auto& [column, currency] : kRewardColumns) {
+    if ((*row).*column > 0) {
+      reward.ID = Currency::TypeToID(currency);
+      reward.amount = (*row).*column;
+      break;
+    }
+  }
+  return reward;
 }
 
 float PlayerProfile::GetLevelupProgress() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/event.h"
 #include "player/inventory/player_inventory.h"
@@ -26,7 +27,10 @@ class PlayerProfile {
   static void DeleteLocalFiles();
 
   int level() const;
+  // Each level that the gain reaches pays its reward, in the same commit as the experience.
   void GainExp(int exp);
+  // What reaching the level pays: none where a weapon unlocks instead, or past the table's last row.
+  std::optional<Currency> LevelReward(int level) const;
   float GetLevelupProgress() const;
   float GetLevelupProgressFromPrevLvl() const;
   // As they were before the last `exp` points.

@@ -1,72 +1,173 @@
 #include "player/save/save_file.h"
 
+#include <map>
 #include <set>
 
 #include "engine/core/world.h"
+#include "engine/storage/commit_journal.h"
 #include "engine/storage/files.h"
 #include "foundation/text/unicode.h"
 
 namespace Ostrel {
 namespace {
 
-// The files that may hold progress which this run could neither load nor put in a safe place.
-struct ProtectedFiles {
-  std::set<std::filesystem::path> paths;
+// What the records of this run have written, and are about to.
+struct SavedRecords {
+  SavedRecords() : journal(std::filesystem::path(App::platform().saveFolder) / SaveFile::kJournalName) {
+    Open();
+  }
+
+  void Open();
+  void Commit();
+
+  CommitJournal journal;
+  // Each file's bytes as the last commit, or the loading, left them.
+  std::map<std::string, std::string> committed;
+  // Saved since the last commit, by file name.
+  std::map<std::string, std::string> staged;
+  int openExchanges = 0;
+  // The files that may hold progress which this run could neither load nor put in a safe place.
+  std::set<std::string> protectedFiles;
 };
 
-std::set<std::filesystem::path>& Protected() { return WorldState<ProtectedFiles>().paths; }
+SavedRecords& Records() { return WorldState<SavedRecords>(); }
 
 std::optional<std::string> ReadText(const std::filesystem::path& path, std::error_code* error = nullptr) {
   const std::optional<std::string> bytes = ReadFile(path, error);
   return bytes ? std::optional(DecodeTextFile(*bytes)) : std::nullopt;
 }
 
+void SavedRecords::Open() {
+  const CommitJournal::Opening opening = journal.Open();
+  if (opening.journal == CommitJournal::Opening::Journal::Damaged) {
+    Log::Error("The save journal {} is damaged; the save files are loaded as they stand.",
+               journal.path().string());
+  }
+  for (const std::string& name : opening.keptAside) {
+    Log::Error("The save file {} was damaged; it is kept aside, and the last save is put in its place.",
+               name);
+  }
+  for (const std::string& name : opening.completed)
+    Log::Info("Completed the save of {} that was cut short.", name);
+  if (opening.error) Log::Error("Could not complete the last save: {}.", opening.error.message());
+}
+
+void SavedRecords::Commit() {
+  std::vector<CommitJournal::Change> changes;
+  for (auto& [name, text] : std::exchange(staged, {})) {
+    if (protectedFiles.contains(name)) {
+      Log::Error("Could not save {}: the file there could not be loaded.",
+                 (std::filesystem::path(App::platform().saveFolder) / name).string());
+    } else if (const auto last = committed.find(name); last == committed.end() || last->second != text) {
+      changes.push_back({name, std::move(text)});
+    }
+  }
+
+  const std::uint64_t round = journal.round();
+  const std::error_code error = journal.Commit(changes);
+  const bool decided = journal.round() != round;
+  for (CommitJournal::Change& change : changes) {
+    // What was not decided is tried again with the next commit.
+    if (decided) {
+      committed[change.name] = std::move(change.bytes);
+    } else {
+      staged.try_emplace(change.name, std::move(change.bytes));
+    }
+  }
+  if (!error) return;
+
+  std::string names;
+  for (const CommitJournal::Change& change : changes) names += (names.empty() ? "" : ", ") + change.name;
+  Log::Error("Could not save {} in {}: {}.", names.empty() ? "the journal" : names,
+             App::platform().saveFolder.string(), error.message());
+}
+
 }  // namespace
+
+Exchange::Exchange() { ++Records().openExchanges; }
+
+Exchange::~Exchange() {
+  SavedRecords& records = Records();
+  if (--records.openExchanges == 0) records.Commit();
+}
+
+bool Exchange::IsOpen() { return Records().openExchanges > 0; }
 
 SaveFile::SaveFile(std::string_view name)
     : file_(std::filesystem::path(App::platform().saveFolder) += name) {}
 
 void SaveFile::Read(const Parser& parse) const {
-  if (!MayExist(file_.path())) return;
+  SavedRecords& records = Records();
+  const std::optional<FileStamp> committed = records.journal.StampOf(name());
+  if (!MayExist(file_.path())) {
+    if (committed) Recover(parse, "missing");
+    return;
+  }
 
   std::error_code error;
-  if (const std::optional<std::string> text = ReadText(file_.path(), &error)) {
-    if (!parse(*text)) Recover(parse);
+  if (const std::optional<std::string> bytes = ReadFile(file_.path(), &error)) {
+    if (committed && FileStamp::Of(*bytes) != *committed) {
+      Recover(parse, "not what was last saved");
+    } else if (!parse(DecodeTextFile(*bytes))) {
+      Recover(parse, "damaged");
+    } else {
+      records.journal.Know(name(), *bytes);
+      records.committed[name()] = *bytes;
+    }
     return;
   }
 
   Log::Error("Could not open the save file {}: {}. It will be left as it is.", file_.path().string(),
              error.message());
-  Protected().insert(file_.path());
+  records.protectedFiles.insert(name());
   if (const std::optional<std::string> backup = ReadText(file_.backupPath())) parse(*backup);
 }
 
-void SaveFile::Recover(const Parser& parse) const {
+void SaveFile::Recover(const Parser& parse, std::string_view fault) const {
   const std::optional<std::string> backup = ReadText(file_.backupPath());
   const bool backupIsGood = backup && parse(*backup);
   const bool backupIsUnreadable = !backup && MayExist(file_.backupPath());
-  Log::Error("The save file {} is damaged; {}.", file_.path().string(),
+  Log::Error("The save file {} is {}; {}.", file_.path().string(), fault,
              backupIsGood ? "its backup was loaded" : "there is no good backup, so it starts afresh");
 
-  // The file is put right at once: the record may not be saved again before the next start.
-  const bool mended =
-      !backupIsUnreadable && !file_.KeepAside() && !file_.Restore(backupIsGood ? *backup : "null");
-  if (!mended) Protected().insert(file_.path());
+  // The file is put right at once, and the journal told: the record may not be saved again before the next
+  // start.
+  SavedRecords& records = Records();
+  const std::string restored = backupIsGood ? ReadFile(file_.backupPath()).value_or("null") : "null";
+  const bool keptAside = !MayExist(file_.path()) || !file_.KeepAside();
+  const bool mended = !backupIsUnreadable && keptAside && !file_.Restore(restored);
+  if (!mended) {
+    records.protectedFiles.insert(name());
+    return;
+  }
+  records.journal.Know(name(), restored);
+  records.committed[name()] = restored;
+  if (!Exchange::IsOpen()) records.Commit();
 }
 
-void SaveFile::Write(std::string_view text) const {
-  if (Protected().contains(file_.path())) {
-    Log::Error("Could not save {}: the file there could not be loaded.", file_.path().string());
-  } else if (const std::error_code error = file_.Write(text)) {
-    Log::Error("Could not save {}: {}.", file_.path().string(), error.message());
-  }
+void SaveFile::Write(std::string text) const {
+  SavedRecords& records = Records();
+  records.staged[name()] = std::move(text);
+  if (!Exchange::IsOpen()) records.Commit();
 }
 
 void SaveFile::Delete() const {
+  SavedRecords& records = Records();
+  records.staged.erase(name());
+  records.committed.erase(name());
+  records.journal.Forget(name());
+  if (records.journal.NamesNoFiles()) {
+    if (const std::error_code error = records.journal.Remove()) {
+      Log::Error("Could not delete {}: {}.", records.journal.path().string(), error.message());
+    }
+  } else if (!Exchange::IsOpen()) {
+    records.Commit();
+  }
+
   if (const std::error_code error = file_.Delete()) {
     Log::Error("Could not delete {}: {}.", file_.path().string(), error.message());
   } else {
-    Protected().erase(file_.path());
+    records.protectedFiles.erase(name());
   }
 }
 

@@ -14,6 +14,23 @@ namespace Ostrel {
 // The version stamp of a record that has never been saved.
 inline constexpr std::string_view kVersionNotSet = "not set";
 
+// One exchange of the game: a chest claimed, a battle's payout, a purchase. Whatever the records save while
+// one is open reaches the disk as a single commit when the last one closes, so that a kill at any moment
+// leaves all of it or none. Outside an exchange, each save is a commit of its own.
+class Exchange {
+ public:
+  Exchange();
+  ~Exchange();
+  Exchange(const Exchange&) = delete;
+  Exchange& operator=(const Exchange&) = delete;
+
+  static bool IsOpen();
+};
+
+// The files of the five records are committed together through a journal beside them, "records.commit": a
+// start completes a commit that a kill cut short, and a file that is not what its last commit wrote is
+// damaged. A folder without a journal loads as it stands, and gets one with its first commit.
+//
 // Every failure is logged, and none stops the game.
 class SaveFile {
  public:
@@ -49,13 +66,16 @@ class SaveFile {
 
   void Delete() const;
 
+  static constexpr std::string_view kJournalName = "records.commit";
+
  private:
   // False for a text that is damaged.
   using Parser = std::function<bool(std::string_view text)>;
 
   void Read(const Parser& parse) const;
-  void Recover(const Parser& parse) const;
-  void Write(std::string_view text) const;
+  void Recover(const Parser& parse, std::string_view fault) const;
+  void Write(std::string text) const;
+  std::string name() const { return file_.path().filename().string(); }
 
   DurableFile file_;
 };

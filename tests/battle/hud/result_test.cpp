@@ -66,10 +66,19 @@ TEST_F(ResultTest, AWinIsRecordedAndPaidThenTheMenusReturn) {
   EXPECT_FALSE(hud().object().activeSelf() || paused());
 }
 
-TEST_F(ResultTest, LeavingEarlyLosesNothing) {
+TEST_F(ResultTest, TheWinningsAreSavedWithTheOutcomeAndOnlyCountedUpAfter) {
+  Win();
+  driver.Step();
+  ASSERT_FALSE(driver.Sees("Victory!"));
+  Restart();
+  EXPECT_EQ(Gained(), kWinnings);
+  EXPECT_FLOAT_EQ(completion(), 1);
+}
+
+TEST_F(ResultTest, LeavingEarlyGrantsNothingTwice) {
   Win();
   driver.Until("OK");
-  ASSERT_EQ(Gained(), std::vector<int>(5, 0));
+  EXPECT_EQ(Gained(), kWinnings);
   LeaveResult();
   driver.Wait(3);
   EXPECT_EQ(Gained(), kWinnings);
@@ -100,7 +109,9 @@ TEST_F(ResultTest, TheDailyCapWithholdsTheAd) {
   EXPECT_TRUE(hud().battleResultScreen->AdButton->isDisabled());
 }
 
+// The first outcome decides the screen, the completion and the payout alike, as the records hold them.
 TEST_F(ResultTest, AWinStandsWhenTheWallFallsJustAfter) {
+  wall().ReduceHealth(600, nullptr);
   Win();
   wall().ReduceHealth(9999, nullptr);
   driver.Tap("/HUD/Pause");
@@ -108,15 +119,37 @@ TEST_F(ResultTest, AWinStandsWhenTheWallFallsJustAfter) {
   driver.Tap("Retreat");
   driver.Wait(3);
   EXPECT_TRUE(driver.Sees("Victory!"));
-  EXPECT_FLOAT_EQ(completion(), 0.01f);
+  Restart();
+  EXPECT_EQ(Gained(), kWinnings);
+  // As the wall stood when the last wave fell.
+  EXPECT_FLOAT_EQ(completion(), 0.8f);
 }
 
 TEST_F(ResultTest, ADefeatStandsWhenTheLastEnemyDiesJustAfter) {
-  stage().UndefeatedWaveIndex = stage().WaveCount - 1;
-  wall().ReduceHealth(3000, nullptr);
-  KillOne();
-  driver.Wait(3);
-  EXPECT_TRUE(driver.Sees("Defeat"));
+  for (const bool retreat : {false, true}) {
+    SCOPED_TRACE(retreat);
+    if (retreat) {
+      LeaveResult();
+      driver.Wait(1);
+      Fight();
+    }
+    stage().UndefeatedWaveIndex = stage().WaveCount - 1;
+    if (retreat) {
+      driver.Tap("/HUD/Pause");
+      driver.Wait(0.3f);
+      driver.Tap("Retreat");
+    } else {
+      wall().ReduceHealth(3000, nullptr);
+    }
+    KillOne();
+    driver.Wait(3);
+    EXPECT_TRUE(driver.Sees("Defeat"));
+    // A battle lost before its first wave pays the least gold, and nothing else.
+    EXPECT_EQ(Gained(), (std::vector{(retreat ? 2 : 1) * DropManager::minGold, 0, 0, 0, 0}));
+    EXPECT_EQ(completion(), 0);
+  }
+  Restart();
+  EXPECT_EQ(Gained(), (std::vector{2 * DropManager::minGold, 0, 0, 0, 0}));
   EXPECT_EQ(completion(), 0);
 }
 

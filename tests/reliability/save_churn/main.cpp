@@ -1,5 +1,6 @@
-// Saves the five records over and over until it is killed, for the test that kills it. Each round stamps the
-// records with its number as their version, and prints that number before it begins.
+// Saves the five records over and over, as one commit a round, until it is killed, for the test that kills
+// it. Each round stamps the records with its number as their version, and prints that number before it
+// begins.
 //
 //   save_churn SAVE_FOLDER FIRST_ROUND
 #include <cstdio>
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     world.platform.appVersion = fmt::format("round {}", round);
     profile.profileData->sessionCounter = static_cast<int>(round);
+    const Exchange exchange;
     profile.Save();
     profile.progression->Save();
   }

@@ -1,0 +1,281 @@
+#include "engine/storage/commit_journal.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "engine/storage/durable_file.h"
+#include "engine/storage/file_steps.h"
+#include "engine/storage/files.h"
+
+inline namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace FileSteps;
+
+constexpr std::string_view kHeading = "commit 1\n";
+constexpr std::uint64_t kHashStart = 0xcbf29ce484222325;
+constexpr std::uint64_t kHashPrime = 0x100000001b3;
+
+// Fowler, Noll and Vo's 1a: each step is a bijection of the state, so two texts of one length that differ in
+// a single byte always differ in their hash.
+std::uint64_t Hash(std::string_view bytes) {
+  std::uint64_t hash = kHashStart;
+  for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * kHashPrime;
+  return hash;
+}
+
+std::string StampText(std::optional<FileStamp> stamp) {
+  return stamp ? fmt::format("{}:{:016x}", stamp->size, stamp->hash) : "-";
+}
+
+std::error_code Interrupted() { return std::make_error_code(std::errc::interrupted); }
+
+// Reads the journal's text back, word by word; any departure from the form is damage.
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : text_(text) {}
+
+  bool Word(std::string_view expected) { return Next(' ') == expected; }
+  std::string_view Next(char end) {
+    const std::size_t found = text_.find(end);
+    if (found == text_.npos) return Fail();
+    const std::string_view word = text_.substr(0, found);
+    text_.remove_prefix(found + 1);
+    return word;
+  }
+  std::uint64_t Number(char end, int base = 10) {
+    const std::string_view word = Next(end);
+    std::uint64_t number = 0;
+    const auto [last, error] = std::from_chars(word.data(), word.data() + word.size(), number, base);
+    if (error != std::errc() || last != word.data() + word.size() || word.empty()) Fail();
+    return number;
+  }
+  std::optional<FileStamp> Stamp(char end) {
+    if (text_.starts_with("-")) {
+      Next(end);
+      return std::nullopt;
+    }
+    FileStamp stamp;
+    stamp.size = Number(':');
+    stamp.hash = Number(end, 16);
+    return stamp;
+  }
+  std::string_view Bytes(std::uint64_t size) {
+    if (size >= text_.size() || text_[size] != '\n') return Fail();
+    const std::string_view bytes = text_.substr(0, size);
+    text_.remove_prefix(size + 1);
+    return bytes;
+  }
+  bool AtEnd() const { return text_.empty(); }
+  bool failed = false;
+
+ private:
+  std::string_view Fail() {
+    failed = true;
+    text_ = {};
+    return {};
+  }
+
+  std::string_view text_;
+};
+
+struct Parsed {
+  std::uint64_t round = 0;
+  std::map<std::string, FileStamp> stamps;
+  struct Text {
+    std::string name;
+    std::string_view bytes;
+    std::optional<FileStamp> earlier;
+  };
+  std::vector<Text> texts;
+};
+
+std::optional<Parsed> Parse(std::string_view journal) {
+  const std::size_t end = journal.rfind("end ");
+  if (!journal.starts_with(kHeading) || end == journal.npos) return std::nullopt;
+  Reader check(journal.substr(end + 4));
+  if (check.Number('\n', 16) != Hash(journal.substr(0, end)) || check.failed || !check.AtEnd())
+    return std::nullopt;
+
+  Parsed parsed;
+  Reader reader(journal.substr(kHeading.size(), end - kHeading.size()));
+  if (!reader.Word("round")) return std::nullopt;
+  parsed.round = reader.Number('\n');
+  while (!reader.AtEnd() && !reader.failed) {
+    const std::string_view kind = reader.Next(' ');
+    const std::string name(reader.Next(' '));
+    if (kind == "file") {
+      if (const std::optional<FileStamp> stamp = reader.Stamp('\n')) parsed.stamps[name] = *stamp;
+    } else if (kind == "text") {
+      const std::optional<FileStamp> earlier = reader.Stamp(' ');
+      const std::uint64_t size = reader.Number('\n');
+      parsed.texts.push_back({name, reader.Bytes(size), earlier});
+    } else {
+      return std::nullopt;
+    }
+    // A name is a plain file name of the folder, never a way out of it.
+    if (name.empty() || name.find('/') != name.npos || name == "." || name == "..") return std::nullopt;
+  }
+  if (reader.failed) return std::nullopt;
+  for (const Parsed::Text& text : parsed.texts) {
+    const auto stamp = parsed.stamps.find(text.name);
+    if (stamp == parsed.stamps.end() || stamp->second != FileStamp::Of(text.bytes)) return std::nullopt;
+  }
+  return parsed;
+}
+
+}  // namespace
+
+FileStamp FileStamp::Of(std::string_view bytes) { return {bytes.size(), Hash(bytes)}; }
+
+CommitJournal::CommitJournal(fs::path journalPath) : path_(std::move(journalPath)) {}
+
+std::optional<FileStamp> CommitJournal::StampOf(const std::string& name) const {
+  const auto found = stamps_.find(name);
+  return found != stamps_.end() ? std::optional(found->second) : std::nullopt;
+}
+
+CommitJournal::Opening CommitJournal::Open() {
+  Opening opening;
+  std::error_code ignored;
+  fs::remove(fs::path(path_) += ".tmp", ignored);
+  const std::optional<std::string> journal = ReadFile(path_);
+  if (!journal) return opening;
+
+  const std::optional<Parsed> parsed = Parse(*journal);
+  if (!parsed) {
+    opening.journal = Opening::Journal::Damaged;
+    opening.error = Duplicate(path_, FreeDamagedName(path_));
+    if (!opening.error) fs::remove(path_, opening.error);
+    return opening;
+  }
+
+  opening.journal = Opening::Journal::Whole;
+  round_ = parsed->round;
+  stamps_ = parsed->stamps;
+  for (const Parsed::Text& text : parsed->texts) {
+    const std::optional<std::string> now = ReadFile(FileNamed(text.name));
+    if (now && FileStamp::Of(*now) == stamps_.at(text.name)) continue;
+
+    const bool damaged = now && (!text.earlier || FileStamp::Of(*now) != *text.earlier);
+    if (damaged) opening.keptAside.push_back(text.name);
+    const std::error_code error = Replace({text.name, std::string(text.bytes)}, text.earlier, {});
+    if (error && !opening.error) opening.error = error;
+    if (!error) opening.completed.push_back(text.name);
+  }
+  // The journal holds these bytes only until the next commit.
+  for (const std::string& name : opening.completed) {
+    if (const std::error_code error = Sync(FileNamed(name)); error && !opening.error) opening.error = error;
+  }
+  if (!opening.completed.empty()) Sync(path_.parent_path());
+  return opening;
+}
+
+void CommitJournal::Know(const std::string& name, std::string_view bytes) {
+  const FileStamp stamp = FileStamp::Of(bytes);
+  if (StampOf(name) == stamp) return;
+  stamps_[name] = stamp;
+  unwritten_ = true;
+}
+
+void CommitJournal::Forget(const std::string& name) {
+  unwritten_ |= stamps_.erase(name) > 0;
+  unsynced_.erase(name);
+}
+
+std::error_code CommitJournal::Remove() {
+  std::error_code error;
+  fs::remove(path_, error);
+  if (!error) {
+    stamps_.clear();
+    unsynced_.clear();
+    unwritten_ = false;
+  }
+  return error;
+}
+
+std::string CommitJournal::Encode(const std::vector<Change>& changes,
+                                  const std::map<std::string, FileStamp>& stamps,
+                                  const std::map<std::string, std::optional<FileStamp>>& earlier) const {
+  std::string text(kHeading);
+  text += fmt::format("round {}\n", round_ + 1);
+  for (const auto& [name, stamp] : stamps) text += fmt::format("file {} {}\n", name, StampText(stamp));
+  for (const Change& change : changes) {
+    text +=
+        fmt::format("text {} {} {}\n", change.name, StampText(earlier.at(change.name)), change.bytes.size());
+    text += change.bytes;
+    text += '\n';
+  }
+  text += fmt::format("end {:016x}\n", Hash(text));
+  return text;
+}
+
+std::error_code CommitJournal::Commit(const std::vector<Change>& changes, const Proceed& proceed) {
+  if (changes.empty() && !unwritten_) return {};
+  const auto step = [&] { return !proceed || proceed(); };
+
+  std::map<std::string, FileStamp> stamps = stamps_;
+  std::map<std::string, std::optional<FileStamp>> earlier;
+  for (const Change& change : changes) {
+    earlier[change.name] = StampOf(change.name);
+    stamps[change.name] = FileStamp::Of(change.bytes);
+  }
+
+  // The new journal vouches for the files that the last one replaced, so they must be on the disk first.
+  for (const std::string& name : unsynced_) {
+    if (earlier.contains(name)) continue;
+    if (!step()) return Interrupted();
+    if (const std::error_code error = Sync(FileNamed(name)); error && MayExist(FileNamed(name))) return error;
+  }
+
+  const fs::path temporary = fs::path(path_) += ".tmp";
+  const std::string journal = Encode(changes, stamps, earlier);
+  for (const auto& action : std::initializer_list<std::function<std::error_code()>>{
+           [&] { return WriteBytes(temporary, journal); },
+           [&] { return Sync(temporary); },
+           [&] { return Rename(temporary, path_); },
+           [&] { return Sync(path_.parent_path()); },
+       }) {
+    if (!step()) return Interrupted();
+    if (const std::error_code error = action()) return error;
+  }
+
+  ++round_;
+  stamps_ = std::move(stamps);
+  unwritten_ = false;
+  unsynced_.clear();
+  for (const Change& change : changes) {
+    if (const std::error_code error = Replace(change, earlier.at(change.name), proceed)) return error;
+    unsynced_.insert(change.name);
+  }
+  return {};
+}
+
+// The file's version before the change becomes its backup; a file in neither state is kept aside instead, so
+// that the backup stays good.
+std::error_code CommitJournal::Replace(const Change& change, std::optional<FileStamp> earlier,
+                                       const Proceed& proceed) {
+  const auto step = [&] { return !proceed || proceed(); };
+  const fs::path file = FileNamed(change.name);
+  const fs::path backup = fs::path(file) += ".bak";
+  const fs::path temporary = fs::path(file) += ".tmp";
+
+  if (!step()) return Interrupted();
+  if (const std::optional<std::string> now = ReadFile(file)) {
+    const bool isEarlier = !earlier || FileStamp::Of(*now) == *earlier;
+    const fs::path stage = isEarlier ? fs::path(backup) += ".tmp" : FreeDamagedName(file);
+    if (const std::error_code error = Duplicate(file, stage)) return error;
+    if (isEarlier) {
+      if (!step()) return Interrupted();
+      if (const std::error_code error = Rename(stage, backup)) return error;
+    }
+  }
+  if (!step()) return Interrupted();
+  if (const std::error_code error = WriteBytes(temporary, change.bytes)) return error;
+  if (!step()) return Interrupted();
+  return Rename(temporary, file);
+}
+
+}  // namespace Engine

@@ -1,0 +1,137 @@
+#include "engine/storage/commit_journal.h"
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/storage/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+class CommitJournalTest : public testing::Test {
+ protected:
+  fs::path journalPath() const { return folder_.path() / "records.commit"; }
+  std::string Text(std::string_view name) const { return ReadFile(folder_.path() / name).value_or("<none>"); }
+  void Put(std::string_view name, std::string_view bytes) const {
+    std::ofstream(folder_.path() / name, std::ios::binary) << bytes;
+  }
+
+  // A folder where round 1 wrote a, b and c.
+  CommitJournal Prepared() const {
+    CommitJournal journal(journalPath());
+    journal.Open();
+    EXPECT_FALSE(journal.Commit({{"a", "a1"}, {"b", "b1"}, {"c", "c1"}}));
+    return journal;
+  }
+
+  std::array<std::string, 3> Files() const { return {Text("a"), Text("b"), Text("c")}; }
+
+  TemporaryFolder folder_;
+};
+
+TEST_F(CommitJournalTest, ACommitCutAtAnyStepLeavesEveryFileOldOrEveryFileNew) {
+  int stepsInAll = 0;
+  {
+    CommitJournal journal = Prepared();
+    ASSERT_FALSE(journal.Commit({{"a", "a0"}}));  // so that a has something to sync first
+    ASSERT_FALSE(journal.Commit({{"b", "b2"}, {"c", "c2"}}, [&] { return ++stepsInAll > 0; }));
+  }
+  for (int allowed = 0; allowed <= stepsInAll; ++allowed) {
+    SCOPED_TRACE(allowed);
+    fs::remove_all(folder_.path());
+    CommitJournal journal = Prepared();
+    ASSERT_FALSE(journal.Commit({{"a", "a0"}}));
+    int steps = 0;
+    const std::error_code error =
+        journal.Commit({{"b", "b2"}, {"c", "c2"}}, [&] { return steps++ < allowed; });
+    EXPECT_EQ(!error, allowed == stepsInAll);
+
+    CommitJournal restarted(journalPath());
+    restarted.Open();
+    const auto files = Files();
+    EXPECT_THAT(files, testing::AnyOf(ElementsAre("a0", "b1", "c1"), ElementsAre("a0", "b2", "c2")));
+    EXPECT_EQ(restarted.round(), files[1] == "b2" ? 3u : 2u);
+    EXPECT_EQ(restarted.StampOf("b"), FileStamp::Of(files[1]));
+
+    // Nothing that the cut left behind gets in the way of the next commit, and each backup is the version
+    // before.
+    ASSERT_FALSE(restarted.Commit({{"b", "b3"}}));
+    EXPECT_EQ(Text("b"), "b3");
+    EXPECT_EQ(Text("b.bak"), files[1]);
+    if (files[2] == "c2") {
+      EXPECT_EQ(Text("c.bak"), "c1");
+    }
+  }
+}
+
+TEST_F(CommitJournalTest, AFileInNeitherStateIsKeptAsideWhenTheCommitIsCompleted) {
+  {
+    CommitJournal journal = Prepared();
+    int steps = 0;
+    // Decided (b and c synced, the journal written, synced, renamed and its folder synced), but stopped
+    // before the file was replaced.
+    journal.Commit({{"a", "a2"}}, [&] { return steps++ < 6; });
+  }
+  Put("a", "scrambled");
+
+  CommitJournal restarted(journalPath());
+  const CommitJournal::Opening opening = restarted.Open();
+
+  EXPECT_THAT(opening.completed, ElementsAre("a"));
+  EXPECT_THAT(opening.keptAside, ElementsAre("a"));
+  EXPECT_EQ(Text("a"), "a2");
+  EXPECT_EQ(Text("a.damaged"), "scrambled");
+  EXPECT_EQ(Text("a.bak"), "<none>");
+}
+
+TEST_F(CommitJournalTest, ADamagedJournalIsKeptAsideAndVouchesForNothing) {
+  Prepared();
+  const std::string whole = Text("records.commit");
+  for (std::size_t position = 0; position < whole.size(); ++position) {
+    SCOPED_TRACE(position);
+    std::string damaged = whole;
+    damaged[position] ^= 0x04;
+    Put("records.commit", damaged);
+
+    CommitJournal journal(journalPath());
+    EXPECT_EQ(journal.Open().journal, CommitJournal::Opening::Journal::Damaged);
+    EXPECT_EQ(journal.StampOf("a"), std::nullopt);
+    EXPECT_EQ(Text("records.commit"), "<none>");
+    EXPECT_EQ(Files(), (std::array<std::string, 3>{"a1", "b1", "c1"}));
+  }
+}
+
+TEST_F(CommitJournalTest, WhatIsKnownOrForgottenReachesTheNextJournal) {
+  CommitJournal journal(journalPath());
+  EXPECT_EQ(journal.Open().journal, CommitJournal::Opening::Journal::Missing);
+  journal.Know("a", "old");
+  EXPECT_TRUE(journal.HasUnwrittenChanges());
+  ASSERT_FALSE(journal.Commit({}));
+  journal.Forget("a");
+  ASSERT_FALSE(journal.Commit({{"b", "b1"}}));
+
+  CommitJournal restarted(journalPath());
+  restarted.Open();
+  EXPECT_EQ(restarted.StampOf("a"), std::nullopt);
+  EXPECT_EQ(restarted.StampOf("b"), FileStamp::Of("b1"));
+  EXPECT_EQ(restarted.round(), 2u);
+  EXPECT_THAT(restarted.Commit({}), testing::Eq(std::error_code()));
+  EXPECT_EQ(restarted.round(), 2u);
+}
+
+TEST_F(CommitJournalTest, OneByteChangedAnywhereChangesTheStamp) {
+  const std::string text = R"({"ID":"gold","amount":650})";
+  for (std::size_t position = 0; position < text.size(); ++position) {
+    for (const int change : {0x01, 0x20, 0x80}) {
+      std::string changed = text;
+      changed[position] = static_cast<char>(changed[position] ^ change);
+      EXPECT_NE(FileStamp::Of(changed), FileStamp::Of(text)) << position;
+    }
+  }
+}
+
+}  // namespace
