@@ -28,7 +28,14 @@ void Agent::Init(Game::Board& board, const Zamber::ProcArgs* args,
   StatusRegister.enabled_ = true;
   for (Component* component : components_) {
     if (const auto reader = Env.GetValueReader(EnumName(component->Type()))) {
-      component->Init(*reader);
+      // A field that fails to evaluate leaves the component off, so it must give back what it has made so
+      // far: the body's object would stay in the physics and shove whatever came near.
+      try {
+        component->Init(*reader);
+      } catch (...) {
+        component->Reset();
+        throw;
+      }
       component->enabled_ = true;
     }
   }

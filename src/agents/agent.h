@@ -49,6 +49,7 @@ class Agent final : public Zamber::IScriptAgent {
   void TickStatusRegister();
 
   Vec3 Position() const { return Body.Enabled() ? Body.Position() : bodyLessPosition_; }
+  Vec3 GetPosition() const { return Position(); }
   void SetPosition(Vec3 position);
   // As the body gives them; without one, both are the height above the floor.
   float GetProportionalFloorDistance() const;

@@ -38,6 +38,30 @@ TEST_F(AgentTest, AnswersStatusClausesAndReportsUnknownNames) {
   EXPECT_THAT(TakeErrors(), ElementsAre("Unknown status flag: Not", "Unknown event: died"));
 }
 
+TEST_F(AgentTest, AHealthTrackerThatIsOffIsStillHitButNotByADamageEffect) {
+  Begin("A.Husk.Timer.Duration: 9");
+  struct Case {
+    const char* call;
+    bool survives;
+    Agent* husk = nullptr;
+  } cases[] = {
+      {R"(ApplyEffect(Self, Damage(Amount: 5, Type: "Cryo")))", true},
+      {R"(AreaDamage(5, Self.Position, 1, "Cryo"))", false},
+      {"ApplyEffect(Self, Poison(Duration: 1, DotDMG: 5))", false},
+  };
+  // New agents, with the health point that they are made with, and each alone in its area.
+  float x = 0;
+  for (Case& c : cases) c.husk = &board->Spawn("A.Husk", {x += 5, 0.5f, -10}, 0);
+  Update();
+  for (const Case& c : cases) Run(*c.husk, c.call);
+  Update(3);
+  for (const auto& [call, survives, husk] : cases) {
+    EXPECT_FALSE(husk->HealthTracker.Enabled());
+    EXPECT_EQ(husk->IsActive(), survives) << call;
+    EXPECT_EQ(husk->HealthTracker.HealthPoints, survives ? 1 : 0) << call;
+  }
+}
+
 TEST_F(AgentTest, ActionsWaitForTheirOwnDeadlinesAndEndWithTheirAgent) {
   Begin(R"(A.B { Timer.Duration: 1  Actions {
     Slow asap { wait 0.5 }
@@ -118,7 +142,7 @@ TEST_F(AgentTest, StandsStillWithoutABodyASteeringRuleOrAWayToGo) {
 
   Update();
   Run(*agents[0],
-      R"(routine(ApplyEffect(Self, Knockback(Duration: 1, Force: 5)), AreaDamage(9, Self.Position, 9, "Toxic")))");
+      R"(routine(ApplyEffect(Self, Knockback(Duration: 1, Force: 5)), AreaDamage(0, Self.Position, 9, "Toxic")))");
   Play(2);
   for (const Agent* agent : agents) {
     EXPECT_EQ(agent->Position(), Vec3(1));

@@ -158,7 +158,7 @@ TEST_F(HelpersTest, OnlyTheRotatorTurnsWhileTheGameIsPaused) {
   auto& rotator = SceneObject::Create("rotator").Add<Rotator>();
   rotator.animateY = rotator.animateZ = true;
   rotator.y.speed = 90;
-  rotator.z = {.speed = 12, .pingPong = true, .arc = 10};
+  rotator.z = Rotator::AxisSettings(12, true, 10);
   const auto& spinner = SceneObject::Create("spinner").Add<ConstantRotation>();
   RunFrames(25);
   Time::SetScale(0);

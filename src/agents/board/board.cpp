@@ -56,8 +56,8 @@ void Board::Setup(const SessionParams& sessionParams, Game::Stage& currentStage)
 
 // Under the wall and the spawn line, with its top at the lowest point of the two.
 void Board::MakeFloor(const Bounds& wall) {
-  const Vec3 min = glm::min(wall.min(), glm::min(SpawnLine.Start, SpawnLine.End()));
-  const Vec3 max = glm::max(wall.max(), glm::max(SpawnLine.Start, SpawnLine.End()));
+  const Vec3 min = Min(wall.min(), Min(SpawnLine.Start, SpawnLine.End()));
+  const Vec3 max = Max(wall.max(), Max(SpawnLine.Start, SpawnLine.End()));
   BoardSize = {max.x - min.x + 2 * BoardSideMargins, FloorThickness, max.z - min.z + 2 * BoardSideMargins};
   BoardCenter = {(min.x + max.x) / 2, min.y - FloorThickness / 2, (min.z + max.z) / 2};
 

@@ -71,6 +71,10 @@ class Board final : public Zamber::LiveObject, private Objects::IAgentPoolListen
   Agent* FindRandomEnemyInRange(Vec3 origin, float range) const;
   std::vector<Agent*> FindAllEnemyInRange(Vec3 origin, float range) const;
 
+  // Axis by axis.
+  static Vec3 Min(Vec3 a, Vec3 b) { return glm::min(a, b); }
+  static Vec3 Max(Vec3 a, Vec3 b) { return glm::max(a, b); }
+
   Zamber::RootEnv& RootEnv() const { return *rootEnv_; }
   Agent* PlayerAgent() const { return Player ? Player->Agent.get() : nullptr; }
   int AgentCount() const { return objectPool_.GetLiveObjectCount(); }

@@ -41,7 +41,8 @@ class Component : public Zamber::LiveObject {
   virtual void Init(const Zamber::ValueReader& reader) = 0;
   virtual void Start() {}
   virtual void Stop() {}
-  // Only for an agent that goes back to the pool without having been stopped.
+  // For an agent that goes back to the pool without having been stopped, and for a component whose Init
+  // failed part of the way.
   virtual void Reset() { Stop(); }
 
  private:

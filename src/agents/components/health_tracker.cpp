@@ -15,7 +15,7 @@ void HealthTracker::Start() { Parent.StatusRegister.InitStatus(StatusFlag::IsAli
 void HealthTracker::Stop() { Parent.StatusRegister.ClearStatus(StatusFlag::IsAlive); }
 
 void HealthTracker::TakeDamage(DamageType, int amount) {
-  if (!Enabled() || IsDead()) return;
+  if (IsDead()) return;
 
   HealthPoints = TruncateToInt(static_cast<double>(HealthPoints) - amount);
   Parent.StatusRegister.TriggerEvent(Event::TookDamage, &Parent);

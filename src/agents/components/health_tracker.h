@@ -13,7 +13,8 @@ class HealthTracker final : public Component {
   explicit HealthTracker(Agent& parent) : Component(parent, ComponentType::Health) {}
 
   bool IsDead() const { return HealthPoints <= 0; }
-  // Ignored by an agent that is dead or whose tracker is off. Every type of damage counts the same.
+  // Ignored by an agent that is dead, but not by one whose tracker is off: that one still has the points of
+  // its last life, or of none. Every type of damage counts the same.
   void TakeDamage(DamageType damageType, int amount);
   // Without a limit and without an event.
   void Heal(int amount);

@@ -26,6 +26,8 @@ class Movable final : public Component {
   float CurrentSpeed = 0;
   // While there are any, they drive the body instead.
   int ActiveKnockbacks = 0;
+  // Kept for whoever sets it: the speed goes by the agent's status effects instead.
+  float SlowEffect = 0;
 
  protected:
   void Init(const Zamber::ValueReader& reader) override;

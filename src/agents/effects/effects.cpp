@@ -9,7 +9,10 @@ void Damage::Setup(const Zamber::ProcArgs& args, Board&) {
   Type = args.GetEnum<DamageType>("Type");
 }
 
-void Damage::Apply(Agent& target) { target.HealthTracker.TakeDamage(Type, Amount); }
+// A plain hit leaves an agent without health alone; area damage and poisons still count against it.
+void Damage::Apply(Agent& target) {
+  if (target.HealthTracker.Enabled()) target.HealthTracker.TakeDamage(Type, Amount);
+}
 
 void Knockback::Setup(const Zamber::ProcArgs& args, Board& board) {
   TimedEffect::Setup(args, board);

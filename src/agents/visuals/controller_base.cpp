@@ -39,8 +39,8 @@ void ControllerBase::UpdateControllerTransform(float shadowSizeMod, float xTilt)
   const Vec3 moved = position - lastGlobalPosition_;
   if (SqrLength(moved) < kLeastSquaredMove) return;
 
-  // A stopped agent has no body to measure by, and would flatten for the moment that it stays.
-  const float height = Agent->IsStopped() ? 1 : Agent->GetProportionalFloorDistance();
+  // A stopped agent has no body, and is measured by the position it kept.
+  const float height = Agent->GetProportionalFloorDistance();
   ShadowSize = Radius * std::clamp(2 - 0.5f * height, kSmallestShadow, 1.0f) * 2 * shadowSizeMod;
   Squish(std::max(Clamp01(height), MaxVerticalCompression));
   lastGlobalPosition_ = position;

@@ -2,10 +2,14 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "foundation/components/read_only_attribute.h"
 
 class Rotator final : public Component {
  public:
   struct AxisSettings {
+    AxisSettings() = default;
+    AxisSettings(float _speed, bool _pingPong, float _arc) : speed(_speed), pingPong(_pingPong), arc(_arc) {}
+
     float speed = 1;  // degrees a second
     bool pingPong = false;
     float arc = 10;  // the whole width of the swing, in degrees
@@ -18,9 +22,9 @@ class Rotator final : public Component {
   AxisSettings y;
   AxisSettings z;
   // The angles that it applies, whatever rotation the object had before.
-  float rotX = 0;
-  float rotY = 0;
-  float rotZ = 0;
+  ReadOnlyAttribute<float> rotX = 0;
+  ReadOnlyAttribute<float> rotY = 0;
+  ReadOnlyAttribute<float> rotZ = 0;
 
   // Goes on from the object's present rotation instead.
   void GetStartRotation();

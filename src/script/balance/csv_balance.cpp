@@ -7,19 +7,6 @@
 namespace Game::Balance {
 namespace {
 
-std::optional<CSV::Sheet> ReadSheet(const std::string& path) {
-  if (path.empty()) {
-    Log::Error("A provided path was null or empty");
-    return std::nullopt;
-  }
-  TextAssetFile file(path);
-  if (!file.IsOpen()) {
-    Log::Error("Failed to open: {}", path);
-    return std::nullopt;
-  }
-  return CSV::IO::Read(file);
-}
-
 Columns ReadColumns(const CSV::Row& row) {
   Columns columns;
   for (const auto& [header, cell] : row.GetCells()) {
@@ -30,6 +17,22 @@ Columns ReadColumns(const CSV::Row& row) {
     }
   }
   return columns;
+}
+
+// The type and the other columns of each row of each sheet that has a column of type names.
+Generator<std::pair<Zamber::Symbol, Columns>> MakeRows(Generator<CSV::Sheet> sheets) {
+  for (const CSV::Sheet& sheet : sheets) {
+    const std::optional<std::string> key = CSVBalanceUtils::FindTypeNameColumn(sheet);
+    if (!key) {
+      Log::Error("Could not find a Name / TypeName / ID column in {}", sheet.FileName);
+      continue;
+    }
+    const std::vector<CSV::Row> rows = sheet.GetRows();
+    for (const CSV::Row& row : rows) {
+      std::pair<Zamber::Symbol, Columns> entry(row.GetString(*key), ReadColumns(row.Drop(*key)));
+      co_yield std::move(entry);
+    }
+  }
 }
 
 template <class Bundle>
@@ -43,6 +46,28 @@ void AddNew(OrderedMap<Zamber::Symbol, Bundle>& store, Zamber::Symbol type, Bund
 DuplicateTypeError::DuplicateTypeError(Zamber::Symbol type)
     : std::runtime_error(fmt::format("The balance tables hold {} twice.", type)) {}
 
+Generator<TextAssetFile> CSVBalanceUtils::Open(std::vector<std::string> paths) {
+  for (std::string& path : paths) {
+    if (path.empty()) {
+      Log::Error("A provided path was null or empty");
+      continue;
+    }
+    TextAssetFile file(std::move(path));
+    co_yield std::move(file);
+  }
+}
+
+Generator<CSV::Sheet> CSVBalanceUtils::Read(Generator<TextAssetFile> files) {
+  for (TextAssetFile& file : files) {
+    if (!file.IsOpen()) {
+      Log::Error("Failed to open: {}", file.Path);
+      continue;
+    }
+    CSV::Sheet sheet = CSV::IO::Read(file);
+    co_yield std::move(sheet);
+  }
+}
+
 std::optional<std::string> CSVBalanceUtils::FindTypeNameColumn(const CSV::Sheet& sheet) {
   for (const std::string& header : sheet.Header) {
     const std::string name = ToLower(header);
@@ -51,25 +76,17 @@ std::optional<std::string> CSVBalanceUtils::FindTypeNameColumn(const CSV::Sheet&
   return std::nullopt;
 }
 
-void CSVBalanceUtils::ReadRows(const std::vector<std::string>& paths,
-                               const std::function<void(Zamber::Symbol, Columns)>& onRow) {
-  for (const std::string& path : paths) {
-    const std::optional<CSV::Sheet> sheet = ReadSheet(path);
-    if (!sheet) continue;
-
-    const std::optional<std::string> key = FindTypeNameColumn(*sheet);
-    if (!key) {
-      Log::Error("Could not find a Name / TypeName / ID column in {}", sheet->FileName);
-      continue;
-    }
-    for (const CSV::Row& row : sheet->GetRows()) onRow(row.GetString(*key), ReadColumns(row.Drop(*key)));
+Generator<BalanceBundle> CSVBalanceSourceDB::MakeSources(Generator<CSV::Sheet> sheets) {
+  Generator rows = MakeRows(std::move(sheets));
+  for (auto& [type, columns] : rows) {
+    BalanceBundle bundle(type, columns);
+    co_yield std::move(bundle);
   }
 }
 
 void CSVBalanceSourceDB::LoadFromCSV(const std::vector<std::string>& paths) {
-  CSVBalanceUtils::ReadRows(paths, [&](Zamber::Symbol type, Columns columns) {
-    AddNew(sources_, type, BalanceBundle(type, columns));
-  });
+  for (BalanceBundle& bundle : MakeSources(CSVBalanceUtils::Read(CSVBalanceUtils::Open(paths))))
+    AddNew(sources_, bundle.TypeName(), std::move(bundle));
 }
 
 std::optional<BalanceBundle> CSVBalanceSourceDB::TryGetBalance(Zamber::Symbol typeName) const {
@@ -78,10 +95,18 @@ std::optional<BalanceBundle> CSVBalanceSourceDB::TryGetBalance(Zamber::Symbol ty
   return stored->Clone();
 }
 
+Generator<std::pair<Zamber::Symbol, ModifierBundle>> CSVBalanceModifierDB::MakeMods(
+    Generator<CSV::Sheet> sheets) {
+  Generator rows = MakeRows(std::move(sheets));
+  for (auto& [type, columns] : rows) {
+    std::pair<Zamber::Symbol, ModifierBundle> entry(type, ModifierBundle(std::move(columns)));
+    co_yield std::move(entry);
+  }
+}
+
 void CSVBalanceModifierDB::LoadFromCSV(const std::vector<std::string>& paths) {
-  CSVBalanceUtils::ReadRows(paths, [&](Zamber::Symbol type, Columns columns) {
-    AddNew(modifiers_, type, ModifierBundle(std::move(columns)));
-  });
+  for (auto& [type, modifiers] : MakeMods(CSVBalanceUtils::Read(CSVBalanceUtils::Open(paths))))
+    AddNew(modifiers_, type, std::move(modifiers));
 }
 
 }  // namespace Game::Balance

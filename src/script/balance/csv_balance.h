@@ -1,13 +1,15 @@
 // The balance providers that read comma-separated tables, one type a row.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/csv/sheet.h"
+#include "foundation/data/text_asset_file.h"
+#include "foundation/helpers/generator.h"
 #include "script/balance/balance_provider.h"
 
 namespace Game::Balance {
@@ -20,18 +22,23 @@ class DuplicateTypeError : public std::runtime_error {
 
 namespace CSVBalanceUtils {
 
+// A file for each path, opened only as it is asked for. An empty path is logged and passed over.
+Generator<TextAssetFile> Open(std::vector<std::string> paths);
+// A sheet for each file that is open; one that is not is logged and passed over. Each file is let go of when
+// the next sheet is asked for.
+Generator<CSV::Sheet> Read(Generator<TextAssetFile> files);
 // The first header that is "name", "typename" or "id" in any letter case.
 std::optional<std::string> FindTypeNameColumn(const CSV::Sheet& sheet);
-
-// Hands over every row of every table in order. A table that cannot be used is logged and passed over.
-void ReadRows(const std::vector<std::string>& paths,
-              const std::function<void(Zamber::Symbol, Columns)>& onRow);
 
 }  // namespace CSVBalanceUtils
 
 // The base values of each type.
 class CSVBalanceSourceDB final : public IBalanceProvider {
  public:
+  // A bundle for each row of each sheet that has a column of type names; a sheet without one is logged and
+  // passed over.
+  static Generator<BalanceBundle> MakeSources(Generator<CSV::Sheet> sheets);
+  // The tables are read one at a time, and a type met for the second time ends the load.
   void LoadFromCSV(const std::vector<std::string>& paths);
 
   std::string ProviderName() const override { return "CSVBalanceSourceDB"; }
@@ -45,6 +52,9 @@ class CSVBalanceSourceDB final : public IBalanceProvider {
 // What each upgrade changes.
 class CSVBalanceModifierDB final : public IBalanceModifierProvider {
  public:
+  // Each row's type and what it changes, by the rules of the sources.
+  static Generator<std::pair<Zamber::Symbol, ModifierBundle>> MakeMods(Generator<CSV::Sheet> sheets);
+  // As the sources' load.
   void LoadFromCSV(const std::vector<std::string>& paths);
 
   std::string ProviderName() const override { return "CSVBalanceModifierDB"; }

@@ -112,6 +112,22 @@ TEST_F(BoardTest, AnAgentThatSpawnsItsOwnKindAsItIsSetUpFailsAlone) {
   EXPECT_EQ(board->AgentCount(), 1);
 }
 
+TEST_F(BoardTest, AnAgentThatFailsToBeSetUpLeavesNoBodyInTheWay) {
+  // The crate fails while it makes its body, the chest after it has made it. Either way, a box as large as
+  // these left at the origin would shove the ball.
+  Begin(R"(
+    A.Crate.Body { Shape: "box"  Size: vec3(4, 4, 4)  Layer: "enemy-default"  Mass: Spawn("A.Crate") }
+    A.Chest { Body { Shape: "box"  Size: vec3(4, 4, 4)  Layer: "enemy-default" }  Timer.Duration: Spawn("A.Chest") }
+    A.Ball.Body { Shape: "sphere"  Radius: 0.5  Layer: "enemy-default" })");
+  for (const char* type : {"A.Crate", "A.Chest"}) {
+    EXPECT_THROW(board->Spawn(type, Vec3(0)), Zamber::ScriptError) << type;
+  }
+  const Vec3 resting{1, 0.5f, -1.5f};
+  const Agent& ball = SpawnEnemy("A.Ball", resting);
+  Play(1);
+  EXPECT_LT(Distance(ball.Position(), resting), 0.01f) << testing::PrintToString(ball.Position());
+}
+
 TEST_F(BoardTest, ProceduresAimFromTheWallAndTheFiringLine) {
   Begin();
   Agent& wall = *board->PlayerAgent();

@@ -57,6 +57,17 @@ TEST_F(MirrorTest, FollowsItsAgentAboveIntoAndAcrossTheFloor) {
   EXPECT_THAT(mirror.object().localScale() / mirror.Scaling, IsNear(Vec3(1.8f, 0.2f, 1.8f)));
 }
 
+TEST_F(MirrorTest, AStoppedAgentIsStillSquashedByItsHeightAboveTheFloor) {
+  Begin();
+  Agent& runner = SpawnEnemy("Enemy.Runner");
+  auto& mirror = MirrorOf<UnitController>(runner);
+  board->Despawn(runner, 1);
+  runner.SetPosition({0, 0.25f, -10});
+  RunFrames();
+  ASSERT_TRUE(mirror.HasAgent());
+  EXPECT_THAT(mirror.object().localScale() / mirror.Scaling, IsNear(Vec3(1.75f, 0.25f, 1.75f)));
+}
+
 TEST_F(MirrorTest, WearsItsAgentsStatusesAndShedsThemWithIt) {
   Begin();
   Agent& runner = SpawnEnemy("Enemy.Runner");

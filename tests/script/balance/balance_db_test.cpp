@@ -59,8 +59,12 @@ TEST_F(BalanceDbTest, PassesOverBadTablesAndStopsAtARepeatedType) {
                                         "Could not find a Name / TypeName / ID column in table1.csv"));
   EXPECT_TRUE(db.HasBalance("Good"));
 
-  EXPECT_THROW(db.LoadSourceCSVs({Table("Name,X\nA,1\nB,2\nA,3\n")}), DuplicateTypeError);
+  EXPECT_THROW(db.LoadSourceCSVs({Table("Name,X\nA,1\nB,2\nA,3\n"), "later.csv"}), DuplicateTypeError);
   EXPECT_FALSE(db.HasBalance("B"));
+  EXPECT_THROW(db.LoadModifierCSVs({Table("Name,X\nM,1\nM,2\n"), "later.csv"}), DuplicateTypeError);
+  EXPECT_NE(db.TryGetModifier("M"), nullptr);
+  // A table is opened only once the one before it is stored, so neither load came to the last.
+  EXPECT_THAT(TakeErrors(), ElementsAre());
 }
 
 TEST_F(BalanceDbTest, AppliesTheModifiersThatFitToTheCallersBundleAlone) {
