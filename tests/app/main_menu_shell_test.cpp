@@ -167,25 +167,64 @@ TEST_F(ShellTest, ANewLevelShowsItsWeapon) {
   EXPECT_FALSE(driver.Sees("Upgrade"));
 }
 
-TEST_F(ShellTest, OfSeveralLevelsOnlyTheLastPaysAndAtOnce) {
+// Each level pays its own reward, in the same commit as the experience, and the popup only shows them. A
+// level at which a weapon unlocks pays no currency.
+TEST_F(ShellTest, OfSeveralLevelsEachPaysItsOwnRewardOnceAndAtOnce) {
   WriteDataFile("Inventory/exp.csv",
                 "ID,Experience,gold,platinum,tech,stamina,commandp_oints,crystals,materials,blueprints\n"
                 "L1,10,1,0,0,0,0,0,0,0\nL2,20,1,0,0,0,0,0,0,0\nL3,30,1,0,0,0,0,0,0,0\nL4,40,1,0,0,0,0,0,0,0\n"
-                "L5,50,0,0,0,0,3,10,0,0\nL6,60,1,0,0,0,0,0,0,0\n");
+                "L5,50,0,75,0,0,0,0,0,0\nL6,60,1,0,0,0,0,0,0,0\nL7,70,1,0,0,0,0,0,0,0\n"
+                "L8,80,0,0,0,0,3,10,0,0\nL9,90,1,0,0,0,0,0,0,0\n");
   SaveReturningProfile();
+  Profile().profileData->experience = 31;
+  Profile().profileData->Save();
   Boot();
+  ASSERT_EQ(Profile().level(), 4);
   const int gold = Held(CurrencyTypes::GOLD);
-  ReturnWithLevel(5);
+  const int platinum = Held(CurrencyTypes::PLATINUM);
+  const int energy = Held(CurrencyTypes::ENERGY);
+  ReturnWithLevel(8);
   driver.Step();
-  EXPECT_EQ(Held(CurrencyTypes::ENERGY), 10);
+  // Level 5 pays 75 platinum, 6 and 7 unlock weapons, and 8 pays 10 energy for its crystals.
+  EXPECT_EQ(Held(CurrencyTypes::PLATINUM), platinum + 75);
+  EXPECT_EQ(Held(CurrencyTypes::ENERGY), energy + 10);
   EXPECT_EQ(Held(CurrencyTypes::GOLD), gold);
 
   driver.Until("Continue");
   driver.Wait(0.4f);
   Look("level-up-currency");
+  EXPECT_THAT(ListedCurrencies(), ElementsAre(CurrencyTypes::PLATINUM, CurrencyTypes::ENERGY));
   Press("Continue");
   EXPECT_EQ(OpenPopups(), 0);
-  EXPECT_EQ(Held(CurrencyTypes::ENERGY), 10);
+
+  Boot();
+  EXPECT_EQ(Held(CurrencyTypes::PLATINUM), platinum + 75);
+  EXPECT_EQ(Held(CurrencyTypes::ENERGY), energy + 10);
+}
+
+// The payout of a battle that ended before its result screen had counted it up.
+TEST_F(ShellTest, AStartShowsABattlesPayoutThatWasNotYetSeenAndGrantsNothingMore) {
+  SaveReturningProfile();
+  {
+    Ostrel::ProfileData& data = *Profile().profileData;
+    data.rewardsToShow.currencies = {
+        {120, CurrencyTypes::GOLD}, {40, CurrencyTypes::EXPERIENCE}, {3, CurrencyTypes::MATERIALS, "hat"}};
+    data.Save();
+  }
+  Boot();
+  const int gold = Held(CurrencyTypes::GOLD);
+  driver.Until("Rewards");
+  Look("unseen-rewards");
+  EXPECT_THAT(ListedCurrencies(), ElementsAre(CurrencyTypes::GOLD, CurrencyTypes::MATERIALS));
+  EXPECT_EQ(MainMenu::Instance()->expGainedDuringSession, 40);
+  driver.Tap("Claim");
+  driver.Wait(3);
+  EXPECT_EQ(Held(CurrencyTypes::GOLD), gold);
+
+  Boot();
+  driver.Wait(1);
+  EXPECT_EQ(OpenPopups(), 0);
+  EXPECT_TRUE(Profile().profileData->rewardsToShow.empty());
 }
 
 TEST_F(ShellTest, RewardIconsDescribeTheirSubTypeAndTheStagesStars) {

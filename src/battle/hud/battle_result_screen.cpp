@@ -86,6 +86,9 @@ Routine BattleResultScreen::GainDrops(bool doubled) {
 
 void BattleResultScreen::OnOkButtonPressed() {
   PlaySoundFX("MenuClick");
+  Ostrel::ProfileData& data = *PlayerProfile::instance().profileData;
+  data.rewardsToShow = {};
+  data.Save();
   if (onRewardSequenceCompleted_) onRewardSequenceCompleted_();
 }
 

@@ -130,6 +130,14 @@ const DropManager::Payout& DropManager::SettleOutcome(bool win, int stageNumber,
   }
   for (const Ostrel::ItemPtr& star : payout->stars) profile.inventory->ReceiveItem(star, true);
   if (win) profile.progression->CompleteStage(stageNumber, completion);
+
+  // Until the result screen has counted it up, a start shows it instead.
+  Ostrel::RewardsToShow& shown = profile.profileData->rewardsToShow;
+  shown = {};
+  for (const auto& [currency, drop] : payout->drops) {
+    if (currency != CurrencyTypes::STARS) shown.currencies.emplace_back(drop.amount, currency, drop.subID);
+  }
+  for (const Ostrel::ItemPtr& star : payout->stars) shown.items.push_back(star->itemUID);
   profile.profileData->Save();
   return *payout;
 }

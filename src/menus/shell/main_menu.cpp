@@ -8,6 +8,7 @@
 #include "menus/fight/fight_menu.h"
 #include "menus/menu_helpers.h"
 #include "menus/popups/popup_manager.h"
+#include "menus/rewards/claim_popups.h"
 #include "menus/rewards/level_up_popup.h"
 #include "menus/shell/bottom_navigation_button.h"
 #include "menus/shell/currency_entry.h"
@@ -101,6 +102,7 @@ void MainMenu::OnStart() {
 
 void MainMenu::OnFrame() {
   if (!mainMenuVisible) return;
+  if (std::exchange(lookForUnseenRewards_, false)) ShowUnseenRewards();
   if (std::exchange(showLvlUp, false)) ShowLevelUpPopup();
   if (App::platform().hasBackKey && Input::KeyWentDown(Key::Escape)) OnBackKey();
 }
@@ -170,6 +172,29 @@ void MainMenu::ShowLevelUpPopup() {
   ShowPopup<LevelUpPopup>([self = Ref(this)](const auto&) {
     self->expGainedDuringSession = 0;
   }).Init(expGainedDuringSession);
+}
+
+// A battle's payout is the player's from its outcome on; when the game ended before its result screen had
+// counted it up, the next start shows it here, once.
+void MainMenu::ShowUnseenRewards() {
+  Ostrel::ProfileData& data = *PlayerProfile::instance().profileData;
+  if (data.rewardsToShow.empty()) return;
+  auto& popup = ShowPopup<Ostrel::ClaimItemsPopup>();
+  for (const Ostrel::Currency& currency : data.rewardsToShow.currencies) {
+    const std::size_t colon = currency.ID.find(':');
+    if (currency.GetCurrencyType() == CurrencyTypes::EXPERIENCE) {
+      popup.AddExp(currency.amount);
+      expGainedDuringSession += currency.amount;
+    } else {
+      popup.AddCurrency(currency.GetCurrencyType(), currency.amount,
+                        colon == std::string::npos ? std::string() : currency.ID.substr(colon + 1));
+    }
+  }
+  for (const std::string& uid : data.rewardsToShow.items) {
+    popup.AddItem(PlayerProfile::instance().inventory->GetItemWithUID(uid));
+  }
+  data.rewardsToShow = {};
+  data.Save();
 }
 
 void MainMenu::UpdateAllDots() {

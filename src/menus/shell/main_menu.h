@@ -36,6 +36,7 @@ class MainMenu final : public Component {
 
   void OnGainedExp(int exp) { expGainedDuringSession += exp; }
   void ShowLevelUpPopup();
+  void ShowUnseenRewards();
 
   void UpdateAllDots();
   Routine UpdateStartingDotsRoutine();
@@ -91,4 +92,5 @@ class MainMenu final : public Component {
 
   std::vector<Ref<Ostrel::CurrencyEntry>> currencyEntries;
   std::function<void()> onFullyHidden;
+  bool lookForUnseenRewards_ = true;  // once a run
 };

@@ -10,6 +10,7 @@
 #include "foundation/data/serializable_dictionary.h"
 #include "player/profile/experience_table.h"
 #include "player/save/save_file.h"
+#include "player/wallet/currency.h"
 
 namespace Ostrel {
 
@@ -22,6 +23,15 @@ struct AdFrequencyCapInfo {
   int dailyMaxCount = 0;
   int count = 0;
   DateTime lastTimeWatched;
+};
+
+// What a battle paid and the player has not yet seen counted up. The payout itself is granted with the
+// battle's outcome; a start that finds this shows it.
+struct RewardsToShow {
+  bool empty() const { return currencies.empty() && items.empty(); }
+
+  std::vector<Currency> currencies;  // experience as EXPERIENCE
+  std::vector<std::string> items;    // the itemUIDs of the star items
 };
 
 class ProfileData {
@@ -56,6 +66,7 @@ class ProfileData {
   bool boughtStaminaSpeed = false;
   bool musicOn = true;
   bool soundSFXOn = true;
+  RewardsToShow rewardsToShow;
 };
 
 }  // namespace Ostrel

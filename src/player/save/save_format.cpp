@@ -29,6 +29,11 @@ void Members(Is<AdFrequencyCapInfo> auto& cap, auto member) {
   member("lastTimeWatched", cap.lastTimeWatched);
 }
 
+void Members(Is<RewardsToShow> auto& rewards, auto member) {
+  member("currencies", rewards.currencies);
+  member("items", rewards.items);
+}
+
 template <Is<ProfileData> Profile>
 void Members(Profile& profile, auto member) {
   member("gameVersion", profile.gameVersion);
@@ -47,6 +52,7 @@ void Members(Profile& profile, auto member) {
   member("boughtStaminaSpeed", profile.boughtStaminaSpeed);
   member("musicOn", profile.musicOn);
   member("soundSFXOn", profile.soundSFXOn);
+  member("rewardsToShow", profile.rewardsToShow);
   // The level follows from the experience, so it is only ever written.
   if constexpr (std::is_const_v<Profile>) member("level", profile.level());
 }

@@ -88,9 +88,12 @@ void BuildPrizes(SceneObject& view, LevelUpPopup& popup) {
   popup.unlockedWeaponName = Label(weapon, "Name", "", kHeading).Bottom(80, 16);
   popup.weaponSpriteBucket = WeaponSprites();
 
+  // Room for the rewards of three levels reached at once.
+  constexpr int kRewardsInARow = 3;
+  const Vec2 row{kRewardsInARow * kRewardIconSize.x + (kRewardsInARow - 1) * kGap, kRewardIconSize.y};
   const Node reward =
-      Group(addPrize("Currency", "Promotion Bonus"), "Reward").Centered(kRewardIconSize, {0, -32});
-  reward.object().SetLocalScale(1.6f);
+      RewardGrid(Group(addPrize("Currency", "Promotion Bonus"), "Reward").Centered(row, {0, -32}));
+  reward.object().SetLocalScale(1.15f);
   popup.currencyRewardContainer = reward;
   popup.currencyIconPrefab = RewardIconTemplate();
 }
