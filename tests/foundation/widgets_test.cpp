@@ -192,6 +192,28 @@ TEST_F(WidgetTest, TypedParametersAcceptSubclassesAndRejectTheRest) {
   EXPECT_THAT(TakeErrors(), ElementsAre("GetParam<int>(0) failed because parameter [0] is of type string"));
 }
 
+TEST_F(WidgetTest, ATypeChosenAtRunTimeAcceptsSubclassesAndImplementersOnly) {
+  UIStateButton& button = AddButton("a");
+  const UIEvent event("go", {"12", Ref<Tracked>(button), 3, Ref<Tracked>()});
+  using Type = UIEvent::ParamType;
+  const struct {
+    int index;
+    Type type;
+    bool accepted;
+  } cases[] = {
+      {0, Type::Of<std::string>(), true},     {0, Type::Of<int>(), false},
+      {1, Type::Of<UIStateButton*>(), true},  {1, Type::Of<Graphic*>(), true},
+      {1, Type::Of<PointerHandler*>(), true}, {1, Type::Of<Text*>(), false},
+      {1, Type::Of<std::string>(), false},    {2, Type::Of<int>(), true},
+      {2, Type::Of<float>(), false},          {3, Type::Of<Tracked*>(), false},
+      {-1, Type::Of<std::string>(), false},   {4, Type::Of<int>(), false},
+  };
+  for (const auto& [index, type, accepted] : cases) {
+    EXPECT_EQ(event.ParamIsOfType(index, type), accepted) << "parameter " << index;
+  }
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(WidgetTest, OnlyATapOnALinkIsReported) {
   SceneObject& object = canvas.AddChild("text");
   object.Add<Text>("<link=\"burn\">Burning</link>");
