@@ -249,8 +249,11 @@ TEST_F(WidgetTest, ABoxFollowsItsTextOnTheControlledAxes) {
 TEST_F(WidgetTest, AFillIsAPercentageOfItsParent) {
   SceneObject& bar = canvas.AddChild("bar");
   RectOf(bar).SetSizeDelta({300, 40});
-  auto& fill = bar.AddChild("fill").Add<UIWidthHeightPercent>();
+  SceneObject& filled = bar.AddChild("fill");
+  RectOf(filled).SetSizeDelta({120, 30});
+  auto& fill = filled.Add<UIWidthHeightPercent>();
   EXPECT_THAT(fill.rt->size(), IsNear(Vec2(300, 40)));
+  EXPECT_THAT(Vec2(fill.org_width, fill.org_height), IsNear(Vec2(120, 30)));
   for (const float percent : {0.0f, 50.0f}) {
     fill._widthScale = percent;
     RunFrames();
