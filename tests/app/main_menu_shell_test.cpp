@@ -1,5 +1,6 @@
 // The shell, its popups and the level-up popup.
 #include "app/main_menu_test.h"
+#include "battle/session/game_session_manager.h"
 #include "engine/input/input.h"
 #include "foundation/text.h"
 #include "menus/icons/currency_description.h"
@@ -89,6 +90,23 @@ TEST_F(ShellTest, BackClosesTheNewestPopupAndThenAsksToQuit) {
   driver.Until("Are you sure you want to quit playing?");
   Press("Yes");
   EXPECT_EQ(driver.quits(), 1);
+}
+
+TEST_F(ShellTest, OnTheWayToABattleBackClosesPopupsButAsksNothing) {
+  SaveReturningProfile();
+  Boot();
+  driver.Tap("Fight");
+  bool canceled = false;
+  ShowPopup<GenericPopup>([&](const auto& result) { canceled = result.wasCanceled; });
+  driver.Back();
+  EXPECT_TRUE(canceled);
+  driver.Back();
+  driver.Wait(3);
+
+  EXPECT_FALSE(driver.Sees("Quit?"));
+  EXPECT_EQ(OpenPopups(), 0);
+  EXPECT_FALSE(GameSessionManager::Instance().currentSessions.empty());
+  EXPECT_EQ(driver.quits(), 0);
 }
 
 TEST_F(ShellTest, ASecondPopupOfAKindReplacesTheFirstAndABlockingOneStays) {

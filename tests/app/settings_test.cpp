@@ -3,12 +3,11 @@
 
 #include "app/game_test.h"
 #include "app/saved_profiles.h"
-#include "content/menus/settings/login_view.h"
-#include "content/ui/kit.h"
 #include "foundation/sound/sound_manager.h"
 #include "menus/gifts/interaction_gift.h"
 #include "menus/gifts/interaction_gift_loader.h"
 #include "menus/settings/hamburger_popup.h"
+#include "menus/settings/login_screen.h"
 #include "menus/settings/settings_popup.h"
 #include "services/stand_ins/stand_ins.h"
 
@@ -126,14 +125,27 @@ TEST_F(HamburgerTest, MalformedGiftsAreLeftOutAndKeepNoDotOn) {
   EXPECT_FALSE(The<HamburgerPopup>().socialDot->activeSelf());
 }
 
+TEST_F(HamburgerTest, TheSignInButtonHidesNoOtherControlInAPhoneOrATablet) {
+  SaveReturningProfile(3);  // so that cards peek in from both sides
+  Boot();
+  SceneObject& button = The<LoginScreen>().loginMenuBtn->object();
+  for (const auto& [width, height] : {std::pair{540, 960}, {432, 960}, {720, 960}}) {
+    world().platform.screenWidth = width;
+    world().platform.screenHeight = height;
+    driver.Wait(0.05f);
+    const std::string shape = fmt::format("{}x{}", width, height);
+    const Rect own = RectOf(button).ScreenRect();
+    EXPECT_EQ(EventSystem::ReceiversAt(own.center()).pointer, &button) << shape;
+    for (const LiveControl& other : LiveControls()) {
+      if (other.object == &button) continue;
+      EXPECT_FALSE(own.Overlaps(other.bounds)) << shape << ": " << other.object->Path();
+    }
+  }
+}
+
 TEST_F(HamburgerTest, TheLoginScreenWaitsForItsProvidersAnswer) {
   Boot();
-  SceneObject& root = SceneObject::Create("Login");
-  root.SetActive(false);
-  LoginScreen& screen = Content::BuildLoginScreen(
-      Content::ScreenCanvas(root, Content::Theme::kPopupOrder).object().AddChild("Screen"));
-  root.SetActive(true);
-  driver.Step();
+  LoginScreen& screen = The<LoginScreen>();
   Look("login-closed");
 
   Press("Sign in");
@@ -151,8 +163,8 @@ TEST_F(HamburgerTest, TheLoginScreenWaitsForItsProvidersAnswer) {
   Look("login-error");
 
   screen.OnLoginSuccess();
-  root.SetActive(false);
-  root.SetActive(true);
+  screen.object().SetActive(false);
+  screen.object().SetActive(true);
   driver.Wait(0.3f);
   EXPECT_TRUE(driver.Sees("---ProfileName---"));
   Look("login-auto");

@@ -192,6 +192,28 @@ TEST_F(WidgetTest, TypedParametersAcceptSubclassesAndRejectTheRest) {
   EXPECT_THAT(TakeErrors(), ElementsAre("GetParam<int>(0) failed because parameter [0] is of type string"));
 }
 
+TEST_F(WidgetTest, ATypeChosenAtRunTimeAcceptsSubclassesAndImplementersOnly) {
+  UIStateButton& button = AddButton("a");
+  const UIEvent event("go", {"12", Ref<Tracked>(button), 3, Ref<Tracked>()});
+  using Type = UIEvent::ParamType;
+  const struct {
+    int index;
+    Type type;
+    bool accepted;
+  } cases[] = {
+      {0, Type::Of<std::string>(), true},     {0, Type::Of<int>(), false},
+      {1, Type::Of<UIStateButton*>(), true},  {1, Type::Of<Graphic*>(), true},
+      {1, Type::Of<PointerHandler*>(), true}, {1, Type::Of<Text*>(), false},
+      {1, Type::Of<std::string>(), false},    {2, Type::Of<int>(), true},
+      {2, Type::Of<float>(), false},          {3, Type::Of<Tracked*>(), false},
+      {-1, Type::Of<std::string>(), false},   {4, Type::Of<int>(), false},
+  };
+  for (const auto& [index, type, accepted] : cases) {
+    EXPECT_EQ(event.ParamIsOfType(index, type), accepted) << "parameter " << index;
+  }
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(WidgetTest, OnlyATapOnALinkIsReported) {
   SceneObject& object = canvas.AddChild("text");
   object.Add<Text>("<link=\"burn\">Burning</link>");
@@ -227,8 +249,11 @@ TEST_F(WidgetTest, ABoxFollowsItsTextOnTheControlledAxes) {
 TEST_F(WidgetTest, AFillIsAPercentageOfItsParent) {
   SceneObject& bar = canvas.AddChild("bar");
   RectOf(bar).SetSizeDelta({300, 40});
-  auto& fill = bar.AddChild("fill").Add<UIWidthHeightPercent>();
+  SceneObject& filled = bar.AddChild("fill");
+  RectOf(filled).SetSizeDelta({120, 30});
+  auto& fill = filled.Add<UIWidthHeightPercent>();
   EXPECT_THAT(fill.rt->size(), IsNear(Vec2(300, 40)));
+  EXPECT_THAT(Vec2(fill.org_width, fill.org_height), IsNear(Vec2(120, 30)));
   for (const float percent : {0.0f, 50.0f}) {
     fill._widthScale = percent;
     RunFrames();

@@ -33,6 +33,7 @@ class IUIHardwareButtonHandler {
 class LayerBase : public Component {
  public:
   std::string layerName;  // becomes the object's name
+  bool localized = true;  // whether its texts are to be translated; the framework translates none
   // Where the layer came from; none for one that was made ad hoc.
   std::string sceneName;
   Ref<Scene> scene;

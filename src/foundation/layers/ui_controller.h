@@ -34,7 +34,9 @@ void SortLayers();
 UILayer& NewLayer(std::string layerName, int sortOrder,
                   Canvas::RenderMode renderMode = Canvas::RenderMode::Overlay, bool show = true);
 
-inline std::vector<UILayer*> GetLayers() { return LayerList<UILayer>::Current().Living(); }
+// The registered layers, sorted by `order`.
+inline std::vector<UILayer*> layers() { return LayerList<UILayer>::Current().Living(); }
+inline std::vector<UILayer*> GetLayers() { return layers(); }
 inline int GetLayerCount() { return static_cast<int>(GetLayers().size()); }
 // By the name of its object, by that object, or by a component on it; null when there is none.
 inline UILayer* GetLayer(std::string_view layerName) {

@@ -38,7 +38,9 @@ void AddModalLayer(UIModalLayer* layer);
 // Its open modals stay on the stack.
 void RemoveModalLayer(UIModalLayer* layer, bool destroy);
 
-inline std::vector<UIModalLayer*> GetModalLayers() { return LayerList<UIModalLayer>::Current().Living(); }
+// The registered modal layers, in the order they came.
+inline std::vector<UIModalLayer*> modalLayers() { return LayerList<UIModalLayer>::Current().Living(); }
+inline std::vector<UIModalLayer*> GetModalLayers() { return modalLayers(); }
 // By the name of its object, or by a component on it; null when there is none.
 inline UIModalLayer* GetModal(std::string_view layerName) {
   return LayerList<UIModalLayer>::Current().Named(layerName);

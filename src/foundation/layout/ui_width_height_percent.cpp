@@ -7,8 +7,8 @@ void UIWidthHeightPercent::FindParent() {
 }
 
 void UIWidthHeightPercent::OnCreate() {
-  new_width = Target().width();
-  new_height = Target().height();
+  org_width = new_width = Target().width();
+  org_height = new_height = Target().height();
 }
 
 void UIWidthHeightPercent::OnFrame() {

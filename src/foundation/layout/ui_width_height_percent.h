@@ -13,6 +13,9 @@ class UIWidthHeightPercent final : public Component {
   bool scaleY = true;
   float _heightScale = 100;
   Ref<RectTransform> rt;  // the object's own, unless another is set
+  // The size of `rt` when the component was created, before any percentage was applied.
+  float org_width = 0;
+  float org_height = 0;
 
   // Both are 0 when the parent has no rectangle.
   float parent_width() { return ParentSize().x; }

@@ -9,6 +9,8 @@ namespace Ostrel::Utils {
 
 class UIButtonLabel final : public Component {
  public:
+  bool localized = true;  // whether the label is one to translate; the game translates none yet
+
   // Logs an error when the object has no text component.
   void SetText(std::string text);
 

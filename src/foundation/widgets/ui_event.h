@@ -20,6 +20,24 @@ class UIEvent {
   // A command's are always strings. An empty Ref stands for none, and is of no type.
   using Parameter = std::variant<Ref<Tracked>, std::string, int, float, bool>;
 
+  // A type that is chosen at run time, as by a listener that reads the types it expects from a table.
+  class ParamType {
+   public:
+    // It accepts what the typed operations take for T.
+    template <class T>
+    static ParamType Of() {
+      return ParamType([](const Parameter& value) { return As<T>(value).has_value(); });
+    }
+
+    bool Accepts(const Parameter& value) const { return accepts_(value); }
+
+   private:
+    using Test = bool (*)(const Parameter&);
+    explicit ParamType(Test accepts) : accepts_(accepts) {}
+
+    Test accepts_;
+  };
+
   explicit UIEvent(std::string name, std::vector<Parameter> parameters = {})
       : name(std::move(name)), parameters(std::move(parameters)) {}
 
@@ -35,14 +53,18 @@ class UIEvent {
   template <class T>
   T GetParam(int index, std::type_identity_t<T> inDefault = {}) const {
     if (!InRange(index)) return inDefault;
-    if (const std::optional<T> value = As<T>(index)) return *value;
+    if (const std::optional<T> value = As<T>(parameters[index])) return *value;
     LogWrongType(index, typeid(std::remove_pointer_t<T>));
     return T{};
   }
 
+  // False when the index is out of range.
+  bool ParamIsOfType(int index, const ParamType& type) const {
+    return InRange(index) && type.Accepts(parameters[index]);
+  }
   template <class T>
   bool ParamIsOfType(int index) const {
-    return InRange(index) && As<T>(index).has_value();
+    return ParamIsOfType(index, ParamType::Of<T>());
   }
 
   void Trigger() const;
@@ -52,12 +74,12 @@ class UIEvent {
   void LogWrongType(int index, const std::type_info& wanted) const;
 
   template <class T>
-  std::optional<T> As(int index) const {
+  static std::optional<T> As(const Parameter& value) {
     if constexpr (std::is_pointer_v<T>) {
-      const auto* object = std::get_if<Ref<Tracked>>(&parameters[index]);
+      const auto* object = std::get_if<Ref<Tracked>>(&value);
       if (const T match = object ? dynamic_cast<T>(object->get()) : nullptr) return match;
     } else {
-      if (const T* value = std::get_if<T>(&parameters[index])) return *value;
+      if (const T* held = std::get_if<T>(&value)) return *held;
     }
     return std::nullopt;
   }

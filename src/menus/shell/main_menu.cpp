@@ -119,10 +119,12 @@ void MainMenu::OnDestroy() { RewardedAds::TearDown(); }
 
 void MainMenu::OnBackKey() {
   const auto& popups = Ostrel::PopupManager::instance()->activePopups;
-  if (popups.empty()) {
-    AskYesNo(*this, "Quit?", "Are you sure you want to quit playing?", App::Quit);
-  } else {
+  if (!popups.empty()) {
     popups.back()->ForceClose();
+  } else if (animator->GetBool("Show")) {
+    // Not while the menus slide away: the battle behind them is paid for, and would begin, unpaused, under
+    // the question.
+    AskYesNo(*this, "Quit?", "Are you sure you want to quit playing?", App::Quit);
   }
 }
 

@@ -36,11 +36,14 @@ void BuildHeader(SceneObject& page, FightMenu& menu) {
   menu.HamburgerDot = NotificationDot(hamburger);
 }
 
+// The commander stands above the place of the sign-in button, which the login screen fills.
 void BuildCommander(SceneObject& footer) {
-  constexpr Vec2 kSize{300, 420};
+  constexpr float kColumn = -378;
+  constexpr Vec2 kSize{300, 312};
   const auto view = Child<RawImage>(footer, CommanderRenderController::kRenderName)
-                        .At(Anchor::kBottom, {-378, 20}, kSize)
+                        .At(Anchor::kBottom, {kColumn, kFooterHeight - kSize.y}, kSize)
                         .BlockTaps();
+  Group(footer, "SignIn").At(Anchor::kBottom, {kColumn - 10, 10}, {270, kTapSize});
   const CommanderPreview preview = AddCommanderPreview(view);
   preview.camera.targetTexture = std::make_shared<RenderTexture>(kSize.x, kSize.y);
   view->texture = preview.camera.targetTexture;

@@ -6,6 +6,8 @@
 namespace Content {
 
 inline constexpr Vec2 kStageCardSize{720, 900};
+// The place under the commander, below the page, that the sign-in button fills.
+inline constexpr const char* kSignInPlace = "Footer/SignIn";
 
 FightMenu& BuildFightPage(SceneObject& page);
 

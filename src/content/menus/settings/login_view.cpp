@@ -1,6 +1,5 @@
 #include "content/menus/settings/login_view.h"
 
-#include "content/menus/shell/menu_bars.h"
 #include "content/ui/kit.h"
 
 namespace Content {
@@ -34,14 +33,11 @@ Widget<Text> AddNotice(Node view, std::string_view art, std::string text) {
 
 }  // namespace
 
-LoginScreen& BuildLoginScreen(SceneObject& root) {
+LoginScreen& BuildLoginScreen(SceneObject& root, SceneObject& buttonPlace) {
   auto& screen = NodeOf(root).Fill().Add<LoginScreen>();
-  // In the corner above the menu's tabs, over the commander's stand, where it hides none of the menu's
-  // buttons.
-  screen.loginMenuBtn =
-      IconTextButton(root, "Open", "Icons/Ui/Avatar", "Sign in", kBlue)
-          .At(Anchor::kBottomLeft, {kMargin / 2, kNavigationHeight + kMargin}, {270, kTapSize})
-          .OnClick(screen, &LoginScreen::OnLoginMenuButtonPressed);
+  screen.loginMenuBtn = IconTextButton(buttonPlace, "Button", "Icons/Ui/Avatar", "Sign in", kBlue)
+                            .Fill()
+                            .OnClick(screen, &LoginScreen::OnLoginMenuButtonPressed);
 
   const Node content = Group(root, "Content");
   screen.content = content;

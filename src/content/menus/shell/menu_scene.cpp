@@ -4,6 +4,7 @@
 #include "content/menus/base/base_page.h"
 #include "content/menus/fight/fight_page.h"
 #include "content/menus/gear/gear_page.h"
+#include "content/menus/settings/login_view.h"
 #include "content/menus/shell/level_up_popup.h"
 #include "content/menus/shell/menu_bars.h"
 #include "content/menus/store/store_page.h"
@@ -89,6 +90,9 @@ void BuildScene(Scene& scene) {
 
   menu.baseMenu = BuildBasePage(Group(pages, "Base"));
   menu.baseMenu->mainButton = tabs.base;
+
+  // Over the bars, which its scrim covers; its button lies under the commander on the fight page.
+  BuildLoginScreen(Group(screen, "Login"), *menu.fightMenu->object().Find(kSignInPlace));
 }
 
 }  // namespace
