@@ -5,6 +5,7 @@
 #include "menus/armory/armory_menu.h"
 #include "menus/popups/generic_popup.h"
 #include "menus/store/store_offer_item.h"
+#include "services/stand_ins/local_purchases.h"
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -261,6 +262,30 @@ TEST_F(StorePurchases, APurchaseLeftPendingIsGrantedOnceAtTheNextStart) {
   Press("Claim");
   OpenStore();
   EXPECT_EQ(Held(ENERGY), 450);
+}
+
+// As when the game ended after the grant's commit and before the store heard of it.
+TEST_F(StorePurchases, APurchaseTheStoreReportsAgainAfterItsGrantIsNotGrantedTwice) {
+  OpenStore();
+  StandIns::Current().purchases.behaviour = StandIn::Behaviour::Stall;
+  TapOn("energy_2");
+  Press("Buy");
+  const std::filesystem::path unfinished = saveFolder() / LocalPurchases::kUnfinishedFileName;
+  const std::string reported = ReadFile(unfinished).value();
+  ASSERT_THAT(reported, HasSubstr("energy_2 energy_2."));
+
+  Boot();
+  Press("Claim");
+  OpenStore();
+  ASSERT_EQ(Held(ENERGY), 450);
+  EXPECT_EQ(ReadFile(unfinished), "");
+
+  WriteSaveFile(LocalPurchases::kUnfinishedFileName, reported);
+  Boot();
+  OpenStore();
+  EXPECT_EQ(Held(ENERGY), 450);
+  EXPECT_EQ(OpenPopups(), 0);
+  EXPECT_EQ(ReadFile(unfinished), "");
 }
 
 TEST_F(StorePurchases, StaminaIsRefilledForPlatinumOrForAnyNumberOfAds) {

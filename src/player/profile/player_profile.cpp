@@ -6,6 +6,7 @@
 #include "player/upgrades/ingame_upgrade_manager.h"
 #include "services/reporting/analytics_service.h"
 #include "services/reporting/attribution_service.h"
+#include "services/store/in_app_purchase_handler.h"
 
 namespace Ostrel {
 namespace {
@@ -20,6 +21,8 @@ auto ReportThrough(decltype(&AnalyticsService::EarnCurrency) send) {
     }
   };
 }
+
+constexpr std::size_t kPurchasesRemembered = 20;
 
 // The first of these columns with an amount is a level's reward. That of crystals pays energy.
 constexpr std::pair<int Price::*, CurrencyTypes> kRewardColumns[] = {
@@ -56,6 +59,24 @@ void PlayerProfile::Initialize() {
   wallet->onSpent.Subscribe(ReportThrough(&AnalyticsService::SpendCurrency));
   AttributionService::SetFirstInstallTimeSource(
       [] { return instance().profileData->firstInstallDateUTC.instant(); });
+  InAppPurchaseHandler::KeepLedger({
+      .wasGranted =
+          [](const std::string& transaction) {
+            const std::vector<std::string>& granted = instance().profileData->grantedPurchases;
+            return std::ranges::find(granted, transaction) != granted.end();
+          },
+      .grant =
+          [](const std::string& transaction, const std::function<bool()>& grant) {
+            const Exchange exchange;
+            if (!grant()) return false;
+            std::vector<std::string>& granted = instance().profileData->grantedPurchases;
+            granted.push_back(transaction);
+            // A store reports again only what it has not heard of, and it hears within moments.
+            if (granted.size() > kPurchasesRemembered) granted.erase(granted.begin());
+            instance().profileData->Save();
+            return true;
+          },
+  });
 }
 
 void PlayerProfile::Save() {

@@ -67,6 +67,8 @@ class ProfileData {
   bool musicOn = true;
   bool soundSFXOn = true;
   RewardsToShow rewardsToShow;
+  // The newest purchases granted for real money, by the store's names for them.
+  std::vector<std::string> grantedPurchases;
 };
 
 }  // namespace Ostrel

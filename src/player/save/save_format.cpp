@@ -53,6 +53,7 @@ void Members(Profile& profile, auto member) {
   member("musicOn", profile.musicOn);
   member("soundSFXOn", profile.soundSFXOn);
   member("rewardsToShow", profile.rewardsToShow);
+  member("grantedPurchases", profile.grantedPurchases);
   // The level follows from the experience, so it is only ever written.
   if constexpr (std::is_const_v<Profile>) member("level", profile.level());
 }

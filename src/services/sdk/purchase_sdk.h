@@ -31,6 +31,8 @@ struct Product {
   std::string localizedTitle;
   std::string localizedPriceString;
   double localizedPrice = 0;
+  // The store's name for one purchase of the product; empty in the catalogue.
+  std::string transactionID;
 };
 
 struct Configuration {

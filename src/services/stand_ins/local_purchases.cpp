@@ -1,5 +1,6 @@
 #include "services/stand_ins/local_purchases.h"
 
+#include <climits>
 #include <fstream>
 
 #include "engine/storage/files.h"
@@ -48,12 +49,16 @@ void LocalPurchases::Connect(const Configuration& configuration) {
 
   unfinished_.clear();
   std::ifstream file(UnfinishedFile());
-  for (std::string id; std::getline(file, id);) unfinished_.push_back(id);
+  for (std::string line; std::getline(file, line);) {
+    const std::size_t space = line.find(' ');
+    unfinished_.push_back({line.substr(0, space), space == line.npos ? "" : line.substr(space + 1)});
+  }
 
   listener_->OnInitialized(products);
-  for (const Product& product : products) {
-    for (auto count = std::ranges::count(unfinished_, product.definition.id); count > 0; --count)
-      Report(product);
+  for (const Unfinished& purchase : unfinished_) {
+    const auto product = std::ranges::find(products, purchase.productID,
+                                           [](const Product& listed) { return listed.definition.id; });
+    if (product != products.end()) Report(*product, purchase.transactionID);
   }
 }
 
@@ -71,12 +76,15 @@ void LocalPurchases::InitiatePurchase(const Product& product) {
 }
 
 void LocalPurchases::Charge(const Product& product) {
-  unfinished_.push_back(product.definition.id);
+  std::string transactionID = fmt::format("{}.{:08x}{:08x}", product.definition.id, Random::Range(0, INT_MAX),
+                                          Random::Range(0, INT_MAX));
+  unfinished_.push_back({product.definition.id, transactionID});
   SaveUnfinished();
-  Report(product);
+  Report(product, std::move(transactionID));
 }
 
-void LocalPurchases::Report(const Product& product) {
+void LocalPurchases::Report(Product product, std::string transactionID) {
+  product.transactionID = std::move(transactionID);
   AnswerLater([this, product] {
     if (listener_ && listener_->ProcessPurchase(product) == ProcessingResult::Complete)
       ConfirmPendingPurchase(product);
@@ -90,7 +98,9 @@ void LocalPurchases::Refuse(const Product& product, std::string reason, std::str
 }
 
 void LocalPurchases::ConfirmPendingPurchase(const Product& product) {
-  const auto found = std::ranges::find(unfinished_, product.definition.id);
+  const auto found = std::ranges::find_if(unfinished_, [&](const Unfinished& purchase) {
+    return purchase.productID == product.definition.id && purchase.transactionID == product.transactionID;
+  });
   if (found == unfinished_.end()) return;
   unfinished_.erase(found);
   SaveUnfinished();
@@ -98,5 +108,9 @@ void LocalPurchases::ConfirmPendingPurchase(const Product& product) {
 
 void LocalPurchases::SaveUnfinished() const {
   std::ofstream file(UnfinishedFile());
-  for (const std::string& id : unfinished_) file << id << '\n';
+  for (const auto& [productID, transactionID] : unfinished_) {
+    file << productID;
+    if (!transactionID.empty()) file << ' ' << transactionID;
+    file << '\n';
+  }
 }

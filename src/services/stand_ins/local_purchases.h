@@ -10,7 +10,7 @@ class LocalPurchases final : public StandIn, public Purchasing::PurchaseSdk {
  public:
   // Titles and prices, which a real store keeps on its own side.
   static constexpr const char* kListingsPath = "Store/StandInListings.json";
-  // One product identifier a line.
+  // A purchase a line: the product's identifier and, after a space, the purchase's.
   static constexpr const char* kUnfinishedFileName = "unfinished-purchases.txt";
 
   void StartCore(const std::string& environment, std::function<void()> started) override;
@@ -22,10 +22,15 @@ class LocalPurchases final : public StandIn, public Purchasing::PurchaseSdk {
  private:
   void Connect(const Purchasing::Configuration& configuration);
   void Charge(const Purchasing::Product& product);
-  void Report(const Purchasing::Product& product);
+  struct Unfinished {
+    std::string productID;
+    std::string transactionID;  // empty in a file of an earlier build
+  };
+
+  void Report(Purchasing::Product product, std::string transactionID);
   void Refuse(const Purchasing::Product& product, std::string reason, std::string message = {});
   void SaveUnfinished() const;
 
   Ref<Purchasing::IStoreListener> listener_;
-  std::vector<std::string> unfinished_;
+  std::vector<Unfinished> unfinished_;
 };

@@ -103,12 +103,27 @@ ProcessingResult InAppPurchaseHandler::ProcessPurchase(const Product& product) {
   return ProcessingResult::Pending;
 }
 
+void InAppPurchaseHandler::KeepLedger(Ledger ledger) { WorldState<Ledger>() = std::move(ledger); }
+
 bool InAppPurchaseHandler::Grant(const Product& product) {
-  if (const Purchase purchase = TakePurchaseOf(product); purchase.buyer && purchase.OnPurchaseCompleted) {
-    purchase.OnPurchaseCompleted();
-  } else if (!granter_ || !grant_(product)) {
-    return false;
+  const Ledger& ledger = WorldState<Ledger>();
+  const std::string& transaction = product.transactionID;
+  if (!transaction.empty() && ledger.wasGranted && ledger.wasGranted(transaction)) {
+    Log::Info("The purchase {} was granted already.", transaction);
+    TakePurchaseOf(product);
+    return true;
   }
+
+  const Purchase purchase = TakePurchaseOf(product);
+  const auto grant = [&] {
+    if (purchase.buyer && purchase.OnPurchaseCompleted) {
+      purchase.OnPurchaseCompleted();
+      return true;
+    }
+    return granter_ && grant_(product);
+  };
+  const bool granted = !transaction.empty() && ledger.grant ? ledger.grant(transaction, grant) : grant();
+  if (!granted) return false;
   AttributionService::Instance().InAppPurchase(product, false);
   return true;
 }

@@ -28,6 +28,15 @@ class InAppPurchaseHandler final : public Component, public Purchasing::IStoreLi
   // whenever another comes while `owner` is there. Those for which it answers true are completed.
   static void GrantPendingPurchases(Tracked& owner, std::function<bool(const Product&)> grant);
 
+  // Where the game notes the purchases it has granted, so that one the store reports again, because the game
+  // ended before the store heard that it was granted, is completed without being granted twice.
+  struct Ledger {
+    std::function<bool(const std::string& transactionID)> wasGranted;
+    // Runs the grant, and when it answers true notes the purchase, all of it as one commit.
+    std::function<bool(const std::string& transactionID, const std::function<bool()>& grant)> grant;
+  };
+  static void KeepLedger(Ledger ledger);
+
   void OnInitialized(const std::vector<Product>& products) override;
   void OnInitializeFailed(const std::string& reason, const std::string& message) override;
   Purchasing::ProcessingResult ProcessPurchase(const Product& product) override;

@@ -30,7 +30,7 @@ TEST_F(SaveFormatTest, HandWrittenFilesAreWrittenBackByteForByte) {
        R"("firstInstallDateUTC":"2025-12-24T08:30:00.5Z","fastForwardTimeLeft":0.1,"boughtFastForward":false,)"
        R"("boughtStaminaSpeed":true,"musicOn":false,"soundSFXOn":true,)"
        R"("rewardsToShow":{"currencies":[{"ID":"gold","amount":52}],"items":["18c2e1d4-0000-4000-8000-000000000001"]},)"
-       R"("level":2})"},
+       R"("grantedPurchases":["energy_2.00000001"],"level":2})"},
       {"wallet.save",
        R"({"gameVersion":"1.2","currencies":[{"ID":"stamina","amount":0},{"ID":"gold","amount":2147483647},)"
        R"({"ID":"materials:hat","amount":3}],"regenTimestamps":{"STAMINA":"2026-01-31T12:59:00+01:00"},"timerTimestamps":{}})"},
