@@ -27,7 +27,6 @@ void TempCurrencyPopup::PopulateBlueprintList() {
 void TempCurrencyPopup::OnClickPurchaseExp() { PlayerProfile::instance().GainExp(kExpGrant); }
 
 void TempCurrencyPopup::OnClickClose() {
-  const Ostrel::Exchange exchange;
   GenericResult result;
   result.wasCanceled = true;
   ClosePopup(result);
