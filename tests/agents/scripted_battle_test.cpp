@@ -52,7 +52,13 @@ class ScriptedBattleTest : public WorldTest,
     mirrors.Load(Resources::Load<PrefabBucket>(Content::kEnemyMirrorBucketPath));
   }
 
-  ~ScriptedBattleTest() override { EXPECT_THAT(TakeWarnings(), IsEmpty()); }
+  ~ScriptedBattleTest() override {
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+    // The weapon sheets name their stats in their own way, which the inventory has no balance column for.
+    std::vector<std::string> errors = TakeErrors();
+    std::erase_if(errors, [](const std::string& error) { return error.ends_with("to a Balance column."); });
+    EXPECT_THAT(errors, IsEmpty());
+  }
 
   static Ostrel::PlayerInventory& inventory() { return *Ostrel::PlayerProfile::instance().inventory; }
 

@@ -46,7 +46,7 @@ std::optional<std::string> PlayerInventory::RemapKeyName(std::string_view stat) 
   for (const auto& [name, column] : kBalanceColumns) {
     if (name == stat) return std::string(column);
   }
-  Log::Info("'{}' is not mapped to a Balance column.", stat);
+  Log::Error("'{}' is not mapped to a Balance column.", stat);
   return std::nullopt;
 }
 

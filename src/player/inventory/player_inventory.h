@@ -60,7 +60,7 @@ class PlayerInventory : public Tracked, public Game::Balance::IBalanceProvider {
   std::vector<Game::Zamber::Symbol> AvailableTypes() const override;
   std::optional<Game::Balance::BalanceBundle> TryGetBalance(Game::Zamber::Symbol typeName) const override;
   static std::optional<Game::Balance::BalanceBundle> MakeBalanceBundle(const InventoryItem& weaponItem);
-  // The balance column of a weapon's stat; none, and a log line, when it has no column.
+  // The balance column of a weapon's stat; none, and an error in the log, when it has no column.
   static std::optional<std::string> RemapKeyName(std::string_view stat);
 
   std::vector<ItemPtr> items;

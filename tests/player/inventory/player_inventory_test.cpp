@@ -90,12 +90,11 @@ TEST_F(PlayerInventoryTest, ACombineThatCanMakeNoStarConsumesNone) {
 
 TEST_F(PlayerInventoryTest, OwnedWeaponsServeAsBalanceAtTheirLevel) {
   inventory().GetWeaponByID("Weapon.Gun")->level = 2;
-  TakeLog(LogLevel::Info);
 
   const auto bundle = inventory().TryGetBalance("Weapon.Gun.Bullet").value();
 
   EXPECT_EQ(std::get<float>(*bundle.TryGetValue("Damage")), 12);
-  EXPECT_THAT(TakeLog(LogLevel::Info), ElementsAre("'range' is not mapped to a Balance column."));
+  EXPECT_THAT(TakeErrors(), ElementsAre("'range' is not mapped to a Balance column."));
   EXPECT_FALSE(inventory().TryGetBalance("Weapon.Bow"));
   EXPECT_FALSE(inventory().TryGetBalance("Weapon"));
   EXPECT_THAT(inventory().AvailableTypes(), ElementsAre(bundle.TypeName()));
