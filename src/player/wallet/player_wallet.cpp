@@ -118,6 +118,9 @@ void PlayerWallet::Regenerate(const CurrencyInfo& info) {
   const DateTime now = DateTime::Now();
   const TimeSpan interval = RegenInterval(info);
   const auto lastStep = regenTimestamps.find(info.currencyType);
+  // A clock that was once set ahead leaves a time still to come, which would stop regeneration until then.
+  // Counting from now grants nothing, so it is no way round the wait.
+  if (lastStep != regenTimestamps.end() && lastStep->second > now + interval) lastStep->second = now;
   const DateTime firstDue = lastStep != regenTimestamps.end() ? lastStep->second + interval : now;
   const std::int64_t due = firstDue <= now ? (now - firstDue) / interval + 1 : 0;
   const int room = std::max(SaturatingSubtract(info.regenMax, GetAmount(info.currencyType)), 0);

@@ -109,6 +109,29 @@ TEST_F(PlayerWalletTest, TimeAwayPaysWholeIntervalsUpToTheMaximum) {
   }
 }
 
+TEST_F(PlayerWalletTest, AStoredTimeStillToComeCountsFromNowOnceItIsAnIntervalAhead) {
+  const struct {
+    TimeSpan ahead;
+    const char* timer;
+    int gainedAfterAnInterval;
+  } cases[] = {{24 * 365 * 3h + 17min, "05m 00s", 1}, {301s, "05m 00s", 1}, {100s, "06m 40s", 0}};
+  std::vector<std::string> timers;
+  wallet().onRegenTimer.Subscribe(
+      [&](const CurrencyInfo&, const std::string& text) { timers.push_back(text); });
+  for (const auto& [ahead, timer, gained] : cases) {
+    const int before = wallet().GetAmount(STAMINA);
+    timers.clear();
+    wallet().regenTimestamps[STAMINA] = DateTime::Now() + ahead;
+
+    wallet().TickCurrencyRegen();
+    WallClock::Set(WallClock::Now() + 5min);
+    wallet().TickCurrencyRegen();
+
+    EXPECT_EQ(timers.front(), timer) << ahead.count();
+    EXPECT_EQ(wallet().GetAmount(STAMINA), before + gained) << ahead.count();
+  }
+}
+
 TEST_F(PlayerWalletTest, NoBacklogBuildsUpAboveTheMaximum) {
   wallet().GainCurrency(20, STAMINA);
   wallet().regenTimestamps[STAMINA] = DateTime::Now() - 10h;
