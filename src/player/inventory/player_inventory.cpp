@@ -40,6 +40,12 @@ void PlayerInventory::Load() {
   items = SaveFile(inventorySavePath).LoadOrMakeNew<InventorySaveData>()->items;
   invalidItems.clear();
   needSave = items.empty();
+  // An empty identifier is also what every vacant loadout position holds.
+  for (const ItemPtr& item : items) {
+    if (!item->itemUID.empty()) continue;
+    item->itemUID = UnusedUID();
+    needSave = true;
+  }
 
   ValidateAllItems();
   for (const LoadoutSlotType slot : kWearableSlots) EnsureGearItem(slot);
@@ -58,11 +64,7 @@ void PlayerInventory::DeleteLocalFiles() { SaveFile(inventorySavePath).Delete();
 
 void PlayerInventory::ReceiveItem(ItemPtr newItem, bool saveInstantly) {
   if (!newItem) return;
-  const auto taken = [&](const std::string& uid) {
-    return GetItemWithUID(uid) ||
-           FindItem(invalidItems, [&](const InventoryItem& item) { return item.itemUID == uid; });
-  };
-  while (taken(newItem->itemUID)) newItem->itemUID = NewUID();
+  if (HoldsUID(newItem->itemUID)) newItem->itemUID = UnusedUID();
 
   items.push_back(std::move(newItem));
   MarkChanged(saveInstantly);
@@ -76,6 +78,17 @@ void PlayerInventory::DestroyItem(const InventoryItem& item, bool saveInstantly)
 void PlayerInventory::InvalidateItem(ItemPtr item) {
   Remove(item->itemUID);
   invalidItems.push_back(std::move(item));
+}
+
+bool PlayerInventory::HoldsUID(std::string_view uid) const {
+  const auto hasIt = [&](const InventoryItem& item) { return item.itemUID == uid; };
+  return FindItem(items, hasIt) || FindItem(invalidItems, hasIt);
+}
+
+std::string PlayerInventory::UnusedUID() const {
+  std::string uid = NewUID();
+  while (HoldsUID(uid)) uid = NewUID();
+  return uid;
 }
 
 bool PlayerInventory::Remove(std::string_view uid) {

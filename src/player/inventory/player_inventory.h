@@ -69,6 +69,9 @@ class PlayerInventory : public Tracked, public Game::Balance::IBalanceProvider {
   Event<> onReceivedItem;
 
  private:
+  // Set-aside items count too, so that one that comes back finds its identifier free.
+  bool HoldsUID(std::string_view uid) const;
+  std::string UnusedUID() const;
   bool Remove(std::string_view uid);
   void MarkChanged(bool saveInstantly);
   void GrantWeapon(const LibraryWeapon& weapon);

@@ -59,6 +59,32 @@ TEST_F(PlayerInventoryTest, IdentifiersFollowTheSeedYetNeverRepeatOnesThatAreOwn
   EXPECT_EQ(starsAfterARun(), first);
 }
 
+TEST_F(PlayerInventoryTest, AStarReadWithoutAnIdentifierGetsOneOfItsOwn) {
+  // Nothing else in the file needs mending, so only the new identifiers make it be written again.
+  std::string items = R"({"itemUID":"kept","libraryID":"Weapon.Gun","itemType":"WEAPON"})";
+  for (const LoadoutSlotType slot : kWearableSlots)
+    items += fmt::format(R"(,{{"itemUID":"{0}","libraryID":"{0}","itemType":"GEAR","slot":"{0}"}})", slot);
+  for (const char* uid : {"", R"("itemUID":null,)", R"("itemUID":"",)", "", R"("itemUID":"",)"})
+    items += fmt::format(R"(,{{{}"libraryID":"Power","level":2,"slot":"VEST"}})", uid);
+  WriteSaveFile("inventory.save", "[" + items + "]");
+  LoadoutController& loadouts = *profile().loadouts;
+
+  std::set<std::string> uids;
+  for (const ItemPtr& item : inventory().items) {
+    uids.insert(item->itemUID);
+    EXPECT_FALSE(loadouts.IsItemEquippedInAnyLoadout(*item));
+  }
+  EXPECT_EQ(uids.size(), inventory().items.size());
+  EXPECT_FALSE(uids.contains(""));
+  EXPECT_TRUE(uids.contains("kept"));
+
+  const ItemPtr star = inventory().items.back();
+  loadout().EquipItem(*star, 2);
+  EXPECT_EQ(loadout().UnequipItem(*star), 2);
+  ASSERT_EQ(inventory().GetQuickCombineGroups().size(), 1u);
+  EXPECT_THAT(SaveText("inventory.save").value(), testing::HasSubstr(star->itemUID));
+}
+
 TEST_F(PlayerInventoryTest, OnlySpareStarsOfOneRankAndSlotCombine) {
   for (int i = 0; i < 11; ++i) GiveStar(i % 2 ? "Power" : "Aim", 2, VEST);
   for (int i = 0; i < 5; ++i) GiveStar("Power", kMaxStarRank, VEST);
