@@ -90,8 +90,8 @@ Routine StartupRutine::StartIntroBattle() {
   }
 
   sessions.SetActiveSessionPaused(true);
-  HUDController::instance()->HideHUDElementsOnFirstPlay();
   while (!menuHidden) co_await EndOfFrame();
+  HUDController::instance()->HideHUDElementsOnFirstPlay();
   co_await FadeOut(true);
   sessions.SetActiveSessionPaused(false);
 }

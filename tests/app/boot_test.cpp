@@ -1,5 +1,6 @@
 #include "app/game_test.h"
 #include "app/saved_profiles.h"
+#include "battle/hud/hud_controller.h"
 #include "battle/session/game_session_manager.h"
 #include "menus/shell/main_menu.h"
 #include "services/ads/rewarded_ads.h"
@@ -33,6 +34,19 @@ TEST_F(BootTest, TheIntroBattleIsPlayedUntilOneBootHasFinished) {
   EXPECT_FALSE(InBattle());
   EXPECT_TRUE(MainMenu::Instance()->mainMenuVisible);
   EXPECT_EQ(SessionCounter(), 2);
+}
+
+TEST_F(BootTest, TheIntroTakesThePauseAndTheSpeedFromTheHudOnceTheMenusAreHidden) {
+  Launch();
+  ASSERT_TRUE(driver.WaitFor([] { return Time::Scale() == 0; }, 5));
+  const auto pauseShown = [] { return HUDController::instance()->pauseButton->object().activeSelf(); };
+  EXPECT_TRUE(MainMenu::Instance()->mainMenuVisible);
+  EXPECT_TRUE(pauseShown());
+
+  ASSERT_TRUE(driver.WaitFor([] { return !MainMenu::Instance()->mainMenuVisible; }, 5));
+  driver.Step();
+  EXPECT_FALSE(pauseShown());
+  EXPECT_FALSE(HUDController::instance()->fastForwardButton->object().activeSelf());
 }
 
 TEST_F(BootTest, GoesOnWithoutSilentServicesWhichMayStillComeUpLater) {
