@@ -8,6 +8,7 @@
 #include "engine/storage/files.h"
 #include "player/profile/player_profile.h"
 #include "player/save/save_format.h"
+#include "services/reporting/analytics_service.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ struct SavedPlayer {
   World world{{.dataFolder = DataFolderBesideProgram(), .saveFolder = saves.path()}};
 
   SavedPlayer() {
+    // As after the boot, so that a gain is reported rather than refused with an error line.
+    AnalyticsService::Instance().AnalyticsEnabled = true;
     PlayerProfile& profile = PlayerProfile::EnsureInitialized();
     for (int i = 0; i < 60; ++i) {
       if (ItemPtr star = ItemLibrary::instance().CreateRandomStarItem(1 + i % kMaxStarRank))

@@ -14,6 +14,7 @@
 #include "engine/host/offscreen_renderer.h"
 #include "foundation/csv/io.h"
 #include "player/profile/player_profile.h"
+#include "support/analytics_up.h"
 #include "support/world_test.h"
 
 namespace Game {
@@ -39,6 +40,7 @@ class ScriptedBattleTest : public WorldTest,
     for (SceneObject* object : Scenes::Find("MapScene")->roots()) {
       if (auto* found = object->GetInChildren<MapScene>()) map = found;
     }
+    BringUpAnalytics();
     // Enough to own every weapon.
     Ostrel::PlayerProfile::EnsureInitialized().GainExp(1'000'000);
 

@@ -55,6 +55,8 @@ TEST_F(BootTest, GoesOnWithoutSilentServicesWhichMayStillComeUpLater) {
   Boot();
   EXPECT_THAT(Time::RealNow(), testing::DoubleNear(3.5, 0.5));
   EXPECT_FALSE(RewardedAds::Instance().AdsLoaded);
+  // The first regeneration tick is reported, and lost, while analytics is down.
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("because analytics is not enabled")));
 
   StandIns::Current().SetBehaviour(StandIn::Behaviour::Work);
   driver.Wait(1);

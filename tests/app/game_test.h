@@ -8,6 +8,7 @@
 #include "drive/driver.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/inspection.h"
+#include "support/analytics_up.h"
 #include "support/world_test.h"
 
 // Nothing runs until Launch, so a test can first prepare the save folder or the data.
@@ -16,6 +17,9 @@
 // plays at another window size.
 class GameTest : public WorldTest {
  protected:
+  // For the world that prepares the save folder; each launch has a boot of its own.
+  GameTest() { BringUpAnalytics(); }
+
   // Starts the game in a new world, on the same save folder; the loading screen is up when this returns.
   void Launch() {
     Restart();

@@ -105,6 +105,7 @@ TEST_F(StorePage, WorksOfflineAndFillsUpWhenTheServicesComeBack) {
   ScrollTo(1);
   Look("store-offline-end");
   EXPECT_TRUE(driver.Sees("Energy packs are not available"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("because analytics is not enabled")));
 
   StandIns::Current().SetBehaviour(StandIn::Behaviour::Work);
   driver.Wait(2);

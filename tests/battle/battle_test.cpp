@@ -3,6 +3,7 @@
 #include "content/content.h"
 #include "foundation/data/text_asset_file.h"
 #include "player/stages/stage_economy.h"
+#include "support/analytics_up.h"
 
 BattleTest::BattleTest() {
   Content::RegisterAll();
@@ -15,6 +16,7 @@ BattleTest::BattleTest() {
   economy.Add<StageEconomy>().StageEconomyJSON =
       TextAssetFile(std::string(StageEconomy::kDataPath)).ReadAllText().value_or("");
   economy.SetActive(true);
+  BringUpAnalytics();
 }
 
 bool BattleTest::TryStartBattle(std::string_view rows) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "player/profile/player_profile.h"
+#include "support/analytics_up.h"
 #include "support/world_test.h"
 
 class PlayerTest : public WorldTest {
@@ -35,6 +36,12 @@ Power,"+{0}, +{1}%",ANY,1,3,1,loadout.atk,loadout.atk_percent,"12.5,x,15","13.5,
 Aim,"+{0}%",HAT,1,4,2,Gun.Bow.DMG,crit_rate,"5,1","7,0","9,2"
 )");
     WriteDataFile("Inventory/ingame_upgrades.csv", "ID,max_amount\nWall.Patch,1\n");
+    BringUpAnalytics();
+  }
+
+  void Restart() {
+    WorldTest::Restart();
+    BringUpAnalytics();
   }
 
   static Ostrel::PlayerProfile& profile() { return Ostrel::PlayerProfile::EnsureInitialized(); }

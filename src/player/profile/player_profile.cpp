@@ -11,14 +11,12 @@
 namespace Ostrel {
 namespace {
 
-// The boot sequence starts analytics before it loads the profile; a tool that does not boot has none to tell.
+// Before analytics is enabled, the adapter refuses the event with an error line.
 auto ReportThrough(decltype(&AnalyticsService::EarnCurrency) send) {
   return [send](const Currency& currency) {
     const PlayerProfile& profile = PlayerProfile::instance();
-    if (AnalyticsService* analytics = InstanceOf<AnalyticsService>()) {
-      (analytics->*send)(currency.ID, currency.amount, profile.level(),
-                         profile.progression->GetLastUnlockedStage());
-    }
+    (AnalyticsService::Instance().*send)(currency.ID, currency.amount, profile.level(),
+                                         profile.progression->GetLastUnlockedStage());
   };
 }
 

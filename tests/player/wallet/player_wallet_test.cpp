@@ -78,6 +78,15 @@ TEST_F(PlayerWalletTest, AnalyticsHearsOfEachFlowWithTheStagesWonAndTheLevel) {
               ElementsAre("earn_virtual_currency gold 30 1 2", "spend_virtual_currency stamina 4 1 2"));
 }
 
+TEST_F(PlayerWalletTest, AFlowBeforeAnalyticsExistsIsRefusedWithAnErrorLine) {
+  AnalyticsService::Instance().object().DestroyImmediate();
+
+  wallet().GainCurrency(30, GOLD);
+
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("The event earn_virtual_currency was not logged because analytics is not enabled"));
+}
+
 TEST_F(PlayerWalletTest, TheTickRunsThroughAPauseAndCountsDownToTheNextUnit) {
   std::vector<std::string> timers;
   wallet().onRegenTimer.Subscribe(
