@@ -30,4 +30,18 @@ TEST(SoundEffectTriggerTest, TheCategoriesShareOutEveryMemberAfterUndefined) {
   EXPECT_EQ(members, 255u);
 }
 
+TEST(SoundEffectTriggerTest, TheTutorialsMembersAreOneRunOfItsOwnRange) {
+  using enum SoundEffectTriggerType;
+  const auto tutorial = SoundEffectTriggerUtils::GetTriggersByCategory(Tutorial);
+
+  ASSERT_GE(tutorial.size(), 2u);
+  EXPECT_EQ(tutorial[1], TutorialStarted);
+  EXPECT_EQ(tutorial.back(), TutorialFinished);
+  const int members = static_cast<int>(TutorialFinished) - static_cast<int>(TutorialStarted) + 1;
+  EXPECT_EQ(std::ssize(tutorial) - 1, members);
+  for (const SoundEffectTriggerType prompt : {TutorialStarted, PromptWelcome, PromptCard, TutorialFinished})
+    EXPECT_EQ(SoundEffectTriggerUtils::GetCategoryForTrigger(prompt), Tutorial) << static_cast<int>(prompt);
+  EXPECT_LE(static_cast<int>(TutorialFinished), 1420);
+}
+
 }  // namespace

@@ -27,7 +27,7 @@ constexpr std::pair<int, SoundEffectTriggerCategory> kCategoryFrom[] = {
 
 // The first and the last member of each run of consecutive numbers, in rising order.
 constexpr std::pair<SoundEffectTriggerType, SoundEffectTriggerType> kDeclaredRuns[] = {
-    {RoundCountdown, OvertimeLost},         {PlayerSpawned, OverdriveRefused},
+    {RoundCountdown, WallRepaired},         {PlayerSpawned, OverdriveRefused},
     {CannonEquipped, TeslaEmpty},           {CoinDropped, CrateExpired},
     {ButtonPressed, SettingsLeft},          {PopupOpened, PopupCancelled},
     {ChestLanded, PrizeCollected},          {GearSelected, LoadoutUnlocked},

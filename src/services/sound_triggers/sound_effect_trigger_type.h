@@ -11,7 +11,8 @@ enum class SoundEffectTriggerType : int {
   // Rounds
   RoundCountdown = 1, RoundStarted, RoundHalfway, RoundEnding, RoundWon, RoundLost, WaveCountdown,
   WaveStarted, WaveHalfway, WaveEnding, WaveWon, WaveLost, OvertimeCountdown, OvertimeStarted,
-  OvertimeHalfway, OvertimeEnding, OvertimeWon, OvertimeLost,
+  OvertimeHalfway, OvertimeEnding, OvertimeWon, OvertimeLost, BossWarned, BossArrived, BossDefeated,
+  WallBreached, WallRepaired,
 
   // Player characters and their abilities
   PlayerSpawned = 200, PlayerFootstep, PlayerJumped, PlayerLanded, PlayerHurt, PlayerHealed, PlayerDowned,
@@ -71,10 +72,9 @@ enum class SoundEffectTriggerType : int {
   WindGust = 1300, DistantThunder, RadioChatter, Siren,
 
   // Tutorial prompts
-  TutorialStarted = 1395, PromptWelcome, PromptWall, PromptWave, PromptCard, PromptWeapon, PromptBoss,
-  PromptPause, PromptSpeed, PromptResult, PromptChest, PromptArmory, PromptResearch, PromptGear,
-  PromptStars, PromptCombine, PromptLoadout, PromptIntel, PromptShop, PromptStamina, PromptGifts,
-  PromptSettings, PromptRetry, PromptVictory, PromptDefeat, TutorialFinished,
+  TutorialStarted = 1400, PromptWelcome, PromptWall, PromptWave, PromptCard, PromptWeapon, PromptBoss,
+  PromptPause, PromptSpeed, PromptResult, PromptChest, PromptArmory, PromptGear, PromptStars, PromptCombine,
+  PromptLoadout, PromptShop, PromptStamina, PromptVictory, PromptDefeat, TutorialFinished,
 };
 // clang-format on
 
