@@ -25,17 +25,10 @@ constexpr std::pair<int, SoundEffectTriggerCategory> kCategoryFrom[] = {
     {1499, General},
 };
 
-// The first and the last member of each run of consecutive numbers, in rising order.
-constexpr std::pair<SoundEffectTriggerType, SoundEffectTriggerType> kDeclaredRuns[] = {
-    {RoundCountdown, WallRepaired},         {PlayerSpawned, OverdriveRefused},
-    {CannonEquipped, TeslaEmpty},           {CoinDropped, CrateExpired},
-    {ButtonPressed, SettingsLeft},          {PopupOpened, PopupCancelled},
-    {ChestLanded, PrizeCollected},          {GearSelected, LoadoutUnlocked},
-    {NotificationShown, NotificationShown}, {CraftStarted, CombineFailed},
-    {VictoryShown, RecordBroken},           {HasteApplied, BurnExpired},
-    {PurchaseStarted, GiftClaimed},         {WindGust, Siren},
-    {TutorialStarted, TutorialFinished},
-};
+#define OSTREL_LIST_RUN(first, ...) __VA_ARGS__,
+constexpr SoundEffectTriggerType kDeclaredMembers[] = {OSTREL_SOUND_EFFECT_TRIGGER_RUNS(OSTREL_LIST_RUN)};
+#undef OSTREL_LIST_RUN
+static_assert(std::ranges::is_sorted(kDeclaredMembers));
 
 }  // namespace
 
@@ -49,11 +42,8 @@ SoundEffectTriggerCategory GetCategoryForTrigger(SoundEffectTriggerType trigger)
 
 std::vector<SoundEffectTriggerType> GetTriggersByCategory(SoundEffectTriggerCategory category) {
   std::vector triggers = {Undefined};
-  for (const auto& [first, last] : kDeclaredRuns) {
-    for (int number = static_cast<int>(first); number <= static_cast<int>(last); ++number) {
-      const auto trigger = static_cast<SoundEffectTriggerType>(number);
-      if (GetCategoryForTrigger(trigger) == category) triggers.push_back(trigger);
-    }
+  for (const SoundEffectTriggerType trigger : kDeclaredMembers) {
+    if (GetCategoryForTrigger(trigger) == category) triggers.push_back(trigger);
   }
   return triggers;
 }
