@@ -55,19 +55,19 @@ void SoundManager::FadeMusic(std::string_view clipName, float fadeTime, float ta
 
 void SoundManager::FadeSingleSound(std::string_view clipName, float endVolume, float fadeTime,
                                    bool deleteAfter) {
-  if (const SoundSource* found = GetSource(clipName)) {
-    StartRoutine(SingleSoundFade(found->audioSource, endVolume, fadeTime, deleteAfter));
+  if (const Ref<AudioSource> found = GetSource(clipName)) {
+    StartRoutine(SingleSoundFade(found, endVolume, fadeTime, deleteAfter));
   }
 }
 
-const SoundManager::SoundSource* SoundManager::GetSource(std::string_view clipName) {
-  const SoundSource* found = FindSource(clipName);
+Ref<AudioSource> SoundManager::GetSource(std::string_view clipName) {
+  Ref<AudioSource> found = FindSource(clipName);
   if (!found) Log::Warning("SOUND {} WAS NOT FOUND IN SOURCE LIST", clipName);
   return found;
 }
 
 void SoundManager::StopSound(std::string_view clipName) {
-  if (const SoundSource* found = FindSource(clipName)) Remove(found->audioSource);
+  if (const Ref<AudioSource> found = FindSource(clipName)) Remove(found);
 }
 
 void SoundManager::ToggleMasterAudio(bool enabled) {
@@ -107,11 +107,11 @@ void SoundManager::Start(AudioSource& source, std::string_view clipName) {
   }
 }
 
-const SoundManager::SoundSource* SoundManager::FindSource(std::string_view clipName) {
+Ref<AudioSource> SoundManager::FindSource(std::string_view clipName) {
   // A source goes with its scene, and its entry must not hide a later one of the same name.
   std::erase_if(soundSources, [](const SoundSource& entry) { return !entry.audioSource; });
   const auto found = std::ranges::find(soundSources, clipName, &SoundSource::name);
-  return found != soundSources.end() ? &*found : nullptr;
+  return found != soundSources.end() ? found->audioSource : Ref<AudioSource>();
 }
 
 void SoundManager::Remove(Ref<AudioSource> source) {
@@ -135,7 +135,7 @@ Routine SoundManager::MusicFade(std::string clipName, float fadeTime, float targ
   }
 
   if (!deleteAfter) co_return;
-  if (const SoundSource* found = GetSource(clipName)) Remove(found->audioSource);
+  if (const Ref<AudioSource> found = GetSource(clipName)) Remove(found);
 }
 
 Routine SoundManager::SingleSoundFade(Ref<AudioSource> source, float endVolume, float fadeTime,

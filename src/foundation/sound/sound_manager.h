@@ -39,9 +39,8 @@ class SoundManager final : public Component {
   void FadeMusic(std::string_view clipName, float fadeTime, float targetVolume, bool deleteAfter);
   void FadeSingleSound(std::string_view clipName, float endVolume, float fadeTime, bool deleteAfter);
 
-  // The oldest loop of exactly that name; null, with a warning, when there is none. Good until the next sound
-  // call.
-  const SoundSource* GetSource(std::string_view clipName);
+  // The oldest loop of exactly that name; none, with a warning, when there is none.
+  Ref<AudioSource> GetSource(std::string_view clipName);
   // Whether a loop of exactly that name plays; unlike GetSource, silent when none does.
   bool HasSource(std::string_view clipName) { return FindSource(clipName) != nullptr; }
   // Ends the oldest loop of exactly that name, if there is one.
@@ -70,7 +69,7 @@ class SoundManager final : public Component {
  private:
   AudioSource* MakeSource(std::string_view clipName, AudioMixer::Group group);
   void Start(AudioSource& source, std::string_view clipName);
-  const SoundSource* FindSource(std::string_view clipName);
+  Ref<AudioSource> FindSource(std::string_view clipName);
   void Remove(Ref<AudioSource> source);
 
   Routine MusicFade(std::string clipName, float fadeTime, float targetVolume, bool deleteAfter);

@@ -72,7 +72,7 @@ TEST_F(SoundManagerTest, LoopsAreStoppedOldestFirstByTheirExactName) {
   EXPECT_TRUE(sounds_.HasSource("Hum"));
   EXPECT_FALSE(sounds_.HasSource("hum"));
 
-  sounds_.GetSource("Hum")->audioSource->object().DestroyImmediate();
+  sounds_.GetSource("Hum")->object().DestroyImmediate();
   sounds_.StopSound("Hum");
   EXPECT_NEAR(LevelAfter(0.1f), 0.4f, 0.01f);
   EXPECT_EQ(Sources().size(), 1u);
