@@ -42,7 +42,9 @@ bool Exists(std::string_view relativePath) {
   return std::filesystem::is_regular_file(PathOf(relativePath), ignored);
 }
 
-std::optional<std::string> Read(std::string_view relativePath) { return ReadFile(PathOf(relativePath)); }
+std::optional<std::string> Read(std::string_view relativePath, std::error_code* error) {
+  return ReadFile(PathOf(relativePath), error);
+}
 
 }  // namespace PackagedData
 

@@ -20,7 +20,8 @@ namespace PackagedData {
 
 std::filesystem::path PathOf(std::string_view relativePath);
 bool Exists(std::string_view relativePath);
-std::optional<std::string> Read(std::string_view relativePath);
+// As ReadFile, by a path within the packaged data.
+std::optional<std::string> Read(std::string_view relativePath, std::error_code* error = nullptr);
 
 }  // namespace PackagedData
 
