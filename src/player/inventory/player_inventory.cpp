@@ -165,7 +165,7 @@ std::vector<QuickCombineGroup> PlayerInventory::GetQuickCombineGroups() const {
 std::vector<ItemPtr> PlayerInventory::PreformQuickCombine(std::vector<QuickCombineGroup>& groups) {
   std::vector<ItemPtr> results;
   for (QuickCombineGroup& group : groups)
-    std::ranges::move(group.Combine(false), std::back_inserter(results));
+    std::ranges::move(group.Combine(*this, false), std::back_inserter(results));
   if (needSave) Save();
   return results;
 }

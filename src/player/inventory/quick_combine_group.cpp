@@ -1,7 +1,7 @@
 #include "player/inventory/quick_combine_group.h"
 
 #include "foundation/text/rounding.h"
-#include "player/profile/player_profile.h"
+#include "player/inventory/player_inventory.h"
 
 namespace Ostrel {
 
@@ -19,8 +19,7 @@ bool QuickCombineGroup::InsertItem(const ItemPtr& item) {
   return true;
 }
 
-std::vector<ItemPtr> QuickCombineGroup::Combine(bool saveAfterCombine) {
-  PlayerInventory& inventory = *PlayerProfile::instance().inventory;
+std::vector<ItemPtr> QuickCombineGroup::Combine(PlayerInventory& inventory, bool saveAfterCombine) {
   std::vector<ItemPtr> results;
   while (isValidForCombine()) {
     // The result comes first, so that a combine that can make nothing costs nothing.

@@ -7,6 +7,8 @@
 
 namespace Ostrel {
 
+class PlayerInventory;
+
 struct QuickCombineGroup {
   static constexpr int numItemsToCombine = 5;
 
@@ -17,8 +19,8 @@ struct QuickCombineGroup {
   bool DoesItemMatch(const InventoryItem& item) const;
   // Refuses a star that is locked or does not match.
   bool InsertItem(const ItemPtr& item);
-  // Trades the stars in the player's inventory and returns the new ones.
-  std::vector<ItemPtr> Combine(bool saveAfterCombine);
+  // Trades the stars in that inventory and returns the new ones.
+  std::vector<ItemPtr> Combine(PlayerInventory& inventory, bool saveAfterCombine);
 
   std::vector<ItemPtr> itemList;
   int combineResultLevel = -1;

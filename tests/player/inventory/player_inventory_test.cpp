@@ -109,7 +109,7 @@ TEST_F(PlayerInventoryTest, ACombineThatCanMakeNoStarConsumesNone) {
   for (int i = 0; i < 5; ++i) GiveStar("Power", 3, VEST);
   const std::vector<ItemPtr> before = inventory().items;
 
-  EXPECT_TRUE(inventory().GetQuickCombineGroups().at(0).Combine(true).empty());
+  EXPECT_TRUE(inventory().GetQuickCombineGroups().at(0).Combine(inventory(), true).empty());
   EXPECT_EQ(inventory().items, before);
   EXPECT_THAT(TakeErrors(), ElementsAre("No valid star to create for rank: 4 and Slot:VEST"));
 }
