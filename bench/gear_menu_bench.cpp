@@ -23,9 +23,11 @@ struct StarCollector {
     Scenes::Load("MainMenu");
     world.Step(kFrame);
     Show("Fight");
+    PlayerProfile& profile = PlayerProfile::instance();
     for (int i = 0; i < kStars; ++i) {
-      const ItemPtr star = ItemLibrary::instance().CreateRandomStarItem(1 + i % kMaxStarRank);
-      PlayerProfile::instance().inventory->items.push_back(star);
+      const ItemPtr star =
+          ItemLibrary::instance().CreateRandomStarItem(1 + i % kMaxStarRank, profile.level());
+      profile.inventory->items.push_back(star);
     }
   }
 

@@ -24,7 +24,7 @@ struct SavedPlayer {
     AnalyticsService::Instance().AnalyticsEnabled = true;
     PlayerProfile& profile = PlayerProfile::EnsureInitialized();
     for (int i = 0; i < 60; ++i) {
-      if (ItemPtr star = ItemLibrary::instance().CreateRandomStarItem(1 + i % kMaxStarRank))
+      if (ItemPtr star = ItemLibrary::instance().CreateRandomStarItem(1 + i % kMaxStarRank, profile.level()))
         profile.inventory->ReceiveItem(std::move(star), false);
     }
     for (int stage = 0; stage < 12; ++stage) profile.progression->CompleteStage(stage, 1);

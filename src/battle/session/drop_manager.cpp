@@ -97,6 +97,7 @@ void DropManager::OnAllWavesDefeated() {
 // blueprint's, how many stars, and then each star's rank and kind.
 DropManager::Payout DropManager::FixPayout(bool win, int stageNumber) {
   Ostrel::PlayerInventory& inventory = *Ostrel::PlayerProfile::instance().inventory;
+  const int playerLevel = Ostrel::PlayerProfile::instance().level();
   Payout fixed{.win = win, .drops = earnedDrops};
   std::erase_if(fixed.drops, [](const auto& entry) { return entry.second.amount <= 0; });
   if (auto found = fixed.drops.find(CurrencyTypes::MATERIALS); found != fixed.drops.end())
@@ -108,7 +109,7 @@ DropManager::Payout DropManager::FixPayout(bool win, int stageNumber) {
     for (int star = 0; star < count; ++star) {
       const int rarity = StageEconomy::GetRandomStarLevelForStage(stageNumber);
       // A rank that no star kind has yet is skipped.
-      if (Ostrel::ItemPtr item = Ostrel::ItemLibrary::instance().CreateRandomStarItem(rarity))
+      if (Ostrel::ItemPtr item = Ostrel::ItemLibrary::instance().CreateRandomStarItem(rarity, playerLevel))
         fixed.stars.push_back(std::move(item));
     }
   }

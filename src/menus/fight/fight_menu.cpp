@@ -32,9 +32,10 @@ void GrantDrops(int stage) {
   }
 
   const int stars = drop.star > 0 ? Random::Range(0, drop.star) + 1 : 0;
+  const int level = PlayerProfile::instance().level();
   for (int i = 0; i < stars; ++i) {
     const int rank = StageEconomy::GetRandomStarLevelForStage(stage);
-    if (const Ostrel::ItemPtr star = Ostrel::ItemLibrary::instance().CreateRandomStarItem(rank)) {
+    if (const Ostrel::ItemPtr star = Ostrel::ItemLibrary::instance().CreateRandomStarItem(rank, level)) {
       PlayerProfile::instance().inventory->ReceiveItem(star, true);
       popup.AddItem(star);
     }

@@ -167,7 +167,8 @@ void GearMenu::OnClickQuickUpgrade() {
 
 void GearMenu::OnClickDebugGetStar() {
   if (!App::platform().isDebugBuild) return;
-  if (ItemPtr star = ItemLibrary::instance().CreateRandomStarItem(1 + Random::Range(0, kMaxStarRank))) {
+  const int rank = 1 + Random::Range(0, kMaxStarRank);
+  if (ItemPtr star = ItemLibrary::instance().CreateRandomStarItem(rank, PlayerProfile::instance().level())) {
     Inventory()->ReceiveItem(std::move(star), true);
     RefreshItemList();
   }

@@ -33,7 +33,7 @@ void LevelUpPopup::Init(int expFromBattle) {
 // The rewards were paid with the experience; this only shows them, one for each level reached.
 void LevelUpPopup::SetupLevelUpRewards(int prevLvl, int newLvl) {
   const PlayerProfile& profile = PlayerProfile::instance();
-  if (const Ostrel::LibraryWeapon* weapon = ItemLibrary::instance().GetNextWeaponUnlock()) {
+  if (const Ostrel::LibraryWeapon* weapon = ItemLibrary::instance().GetNextWeaponUnlock(profile.level())) {
     // The inventory took the weapon in when the level was reached.
     animator->SetBool("weaponUnlocked", true);
     unlockedWeaponIcon->sprite = weaponSpriteBucket->Get(weapon->iconName);
@@ -87,7 +87,9 @@ void LevelUpPopup::ShowLevelUpRewards() {
 
 void LevelUpPopup::OnWeaponIconPressed() {
   PlayMenuClick();
-  if (const auto* weapon = ItemLibrary::instance().GetNextWeaponUnlock()) ShowWeaponInfoPopup(weapon->ID);
+  const int level = PlayerProfile::instance().level();
+  if (const auto* weapon = ItemLibrary::instance().GetNextWeaponUnlock(level))
+    ShowWeaponInfoPopup(weapon->ID);
 }
 
 void LevelUpPopup::ShowWeaponInfoPopup(std::string_view weaponID) {

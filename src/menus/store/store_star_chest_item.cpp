@@ -82,7 +82,7 @@ void StoreStarChestItem::HandleChestPurchaseComplete(int numChestsBought, int co
 
   auto& claim = ShowPopup<ClaimItemsPopup>();
   for (int chest = 0; chest < numChestsBought; ++chest) {
-    const ItemPtr star = ItemLibrary::instance().CreateRandomStarItem(DrawRarity());
+    const ItemPtr star = ItemLibrary::instance().CreateRandomStarItem(DrawRarity(), profile.level());
     UpDateClimCounter();
     if (!star) continue;
     profile.inventory->ReceiveItem(star, true);

@@ -3,9 +3,9 @@
 #include "engine/core/world.h"
 #include "foundation/helpers/list_extensions.h"
 #include "foundation/text.h"
+#include "player/inventory/inventory_item.h"
 #include "player/library/inventory_sheets.h"
 #include "player/library/star_rank_roll.h"
-#include "player/profile/player_profile.h"
 
 namespace Ostrel {
 namespace {
@@ -71,12 +71,11 @@ const Price* ItemLibrary::GetPrice(std::string_view priceID) const {
 
 const LibraryWeapon* ItemLibrary::GetWeaponByIdx(int idx) const { return ElementAt(weaponList, idx); }
 
-const LibraryWeapon* ItemLibrary::GetNextWeaponUnlock() const {
-  return FindBy(weaponList, &LibraryWeapon::unlockLevel, PlayerProfile::instance().level());
+const LibraryWeapon* ItemLibrary::GetNextWeaponUnlock(int playerLevel) const {
+  return FindBy(weaponList, &LibraryWeapon::unlockLevel, playerLevel);
 }
 
-ItemPtr ItemLibrary::CreateRandomStarItem(int level) const {
-  const int playerLevel = PlayerProfile::instance().level();
+ItemPtr ItemLibrary::CreateRandomStarItem(int level, int playerLevel) const {
   const auto isUnlocked = [&](const LibraryStar& kind) { return kind.levelReq <= playerLevel; };
   if (const LibraryStar* kind = PickStarKind(starList, level, isUnlocked))
     return CreateStar(*kind, level, kind->possibleSlot);

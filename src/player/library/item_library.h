@@ -38,12 +38,12 @@ class ItemLibrary {
 
   int numWeapons() const { return static_cast<int>(weaponList.size()); }
   const LibraryWeapon* GetWeaponByIdx(int idx) const;
-  // Both look for a weapon that unlocks at exactly the player's level.
-  bool ReachedNewWeaponUnlock() const { return GetNextWeaponUnlock() != nullptr; }
-  const LibraryWeapon* GetNextWeaponUnlock() const;
+  // Both look for a weapon that unlocks at exactly that level.
+  bool ReachedNewWeaponUnlock(int playerLevel) const { return GetNextWeaponUnlock(playerLevel) != nullptr; }
+  const LibraryWeapon* GetNextWeaponUnlock(int playerLevel) const;
 
-  // A star of that rank that the player's level allows; none, and an error, when there is no such kind.
-  ItemPtr CreateRandomStarItem(int level) const;
+  // A star of that rank that a player of that level may find; none, and an error, when there is no such kind.
+  ItemPtr CreateRandomStarItem(int level, int playerLevel) const;
   // The same for one slot, whatever the player's level.
   ItemPtr CreateRandomStarItem(int level, LoadoutSlotType slot) const;
   static int RandomizeStarRarity();

@@ -53,7 +53,7 @@ TEST_F(ItemLibraryTest, DroppedStarsHeedThePlayerLevelAndCombinedOnesTheSlot) {
   std::set<LoadoutSlotType> slots;
   std::set<std::string> uids;
   for (int i = 0; i < 100; ++i) {
-    const ItemPtr star = library().CreateRandomStarItem(2);
+    const ItemPtr star = library().CreateRandomStarItem(2, profile().level());
     EXPECT_EQ(star->libraryID, "Power");
     slots.insert(star->slot);
     uids.insert(star->itemUID);
@@ -63,7 +63,7 @@ TEST_F(ItemLibraryTest, DroppedStarsHeedThePlayerLevelAndCombinedOnesTheSlot) {
   EXPECT_THAT(*uids.begin(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
 
   EXPECT_EQ(library().CreateRandomStarItem(4, LoadoutSlotType::HAT)->libraryID, "Aim");
-  EXPECT_FALSE(library().CreateRandomStarItem(4));
+  EXPECT_FALSE(library().CreateRandomStarItem(4, profile().level()));
   EXPECT_THAT(TakeErrors(), ElementsAre("No valid star to create for rank: 4"));
 }
 
