@@ -1,9 +1,13 @@
 // What the weapons do besides damage: status effects, aim and timing.
 
+#include <set>
+
 #include "battle/effects/lingering_manager.h"
 #include "battle/effects/projectile_manager.h"
 #include "battle/enemies/modifiers.h"
 #include "battle/weapons/weapon_test.h"
+#include "content/audio/sound_setup.h"
+#include "engine/audio/audio_source.h"
 
 namespace {
 
@@ -44,6 +48,30 @@ TEST_F(WeaponBehaviourTest, StatusEffectsComeOnlyWithTheirBuffs) {
       seen |= enemy.activeModifiers();
     }
     EXPECT_EQ(seen, expected) << weapon << " with " << buffs.size() << " buffs";
+    EndBattle();
+    StartUnarmedBattle();
+  }
+}
+
+TEST_F(WeaponBehaviourTest, ShellLaunchersSoundTheirShotsAndTheMortarIsSilent) {
+  Content::AddSoundManager(SceneObject::Create("Sound"));
+  const std::pair<std::string, std::set<std::string>> cases[] = {
+      {"Mortar", {}},
+      {"GasLauncher", {"GasLauncherFire"}},
+      {"ShrapnelMissile", {"ShrapnelMissileFire"}},
+  };
+  for (const auto& [weapon, expected] : cases) {
+    Dummy(0, -12);
+    Arm(weapon);
+    std::set<std::string> heard;
+    for (int frame = 0; frame < 200; ++frame) {
+      RunFrames();
+      for (const AudioSource* source : Scenes::FindAll<AudioSource>()) {
+        if (source->object().name.ends_with("Fire")) heard.insert(source->object().name);
+      }
+    }
+    EXPECT_EQ(heard, expected) << weapon;
+    EXPECT_THAT(TakeWarnings(), testing::Not(testing::Contains(testing::HasSubstr("SOUND")))) << weapon;
     EndBattle();
     StartUnarmedBattle();
   }
