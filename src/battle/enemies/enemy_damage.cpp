@@ -33,10 +33,11 @@ Defence DefenceAgainst(DamageTypes type, const EnemyParams& values) {
   }
 }
 
+// A negative strength works the other way: a slow of -0.5 speeds the enemy up by half.
 template <class T>
 float StrengthOf(const Enemy& enemy) {
   const T* modifier = enemy.GetActiveModifier<T>();
-  return modifier ? std::max(modifier->effect, 0.0f) : 0;
+  return modifier ? modifier->effect : 0;
 }
 
 }  // namespace
