@@ -5,6 +5,7 @@
 #include "battle/effects/lingering_manager.h"
 #include "battle/effects/projectile_manager.h"
 #include "battle/enemies/modifiers.h"
+#include "battle/weapons/weapon_tesla_coil.h"
 #include "battle/weapons/weapon_test.h"
 #include "content/audio/sound_setup.h"
 #include "engine/audio/audio_source.h"
@@ -160,6 +161,18 @@ TEST_F(WeaponBehaviourTest, TeslaBoltsBeginAtDifferentEnemies) {
   RunSeconds(3);
   EXPECT_GT(DamageTo(front), 0);
   EXPECT_EQ(DamageTo(front), DamageTo(back));
+}
+
+TEST_F(WeaponBehaviourTest, TeslaDealsAsManyTicksAsItsTemplateSays) {
+  for (const auto& [ticks, damage] : {std::pair{6, 600}, {1, 100}, {0, 0}}) {
+    const Enemy& struck = Dummy(0, -5);
+    auto& coil = static_cast<WeaponTeslaCoil&>(Arm("TeslaCoil", {{"Bounces", -1}}));
+    coil.numDmgTicks = ticks;
+    RunSeconds(1.5f);
+    EXPECT_EQ(DamageTo(struck), damage) << ticks << " ticks";
+    EndBattle();
+    StartUnarmedBattle();
+  }
 }
 
 }  // namespace
