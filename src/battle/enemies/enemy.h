@@ -32,6 +32,8 @@ class Enemy final : public Component {
   bool SpwansOnDeath() const { return EnemyValues.SpawnOnDeathCount > 0; }
   bool inRange() const { return inRange_; }
   Vec3 position() const { return object().position(); }
+  // The point of the wall line closest to the enemy, at which its ranged shots aim.
+  Vec3 targetPosition() const { return playerLine_.ClosestTo(position()); }
   Vec3 colliderCenter() const;
   // Without the object's scale.
   Vec3 colliderSize() const { return colliderSize_; }
@@ -111,6 +113,10 @@ class Enemy final : public Component {
   float maxHealth = 0;
   float damage = 0;
   Ref<EnemyHealthBar> enemyHealthBar;  // bosses only
+  float burstDelay = 0.25f;            // between the shots of a burst
+  // Where the last turn of a zig-zag headed, zigZagDistance along the new direction. Nothing in the game
+  // reads it; it shows a developer the path.
+  Vec3 zigZagTarget{0};
 
  protected:
   void OnCreate() override;
@@ -128,6 +134,7 @@ class Enemy final : public Component {
   void ShowStatus();
 
   void Move();
+  void TurnZigZag(bool random);
   void CountDownToSprint();
   bool KeepEnemiesInBounds(Vec3 position, float margine);
   Vec3 GetNewZigZagDirection(bool random) const;
