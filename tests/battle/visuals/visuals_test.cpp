@@ -19,9 +19,10 @@ class BattleVisualsTest : public BattleTest {
 };
 
 TEST_F(BattleVisualsTest, TheWallShowsTheStageOfItsHealth) {
-  SceneObject& stages = Scenes::FindFirst<WallGraphicController>()->object().child(0);
-  const auto models = stages.GetAllInChildren<MeshRenderer>(Search::IncludeInactive);
+  const WallGraphicController& controller = *Scenes::FindFirst<WallGraphicController>();
+  const auto models = controller.object().child(0).GetAllInChildren<MeshRenderer>(Search::IncludeInactive);
   ASSERT_EQ(models.size(), 4u);
+  EXPECT_THAT(controller.hpTresholds(), ElementsAre(0, 750, 1500, 2250));
   const auto shown = [&] {
     std::string marks;
     for (const MeshRenderer* model : models) marks += model->object().activeInScene() ? '#' : '.';
