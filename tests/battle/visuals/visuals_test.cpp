@@ -39,6 +39,22 @@ TEST_F(BattleVisualsTest, TheWallShowsTheStageOfItsHealth) {
   EXPECT_EQ(shown(), "...#");
 }
 
+TEST_F(BattleVisualsTest, TreadsRollWithTheTankAndStopWhereItStands) {
+  Enemy& tank = Spawn("Enemy.Tank", {0, 0.5f, -8});
+  const auto& visuals = *tank.object().Get<EnemyGraphicController>();
+  const float& treads = visuals.meshes[0]->properties.treadSpeed;
+  EXPECT_FLOAT_EQ(treads, visuals.treadSpeed * tank.EnemyValues.Speed);
+  ASSERT_TRUE(RunUntil([&] { return tank.inRange(); }));
+  EXPECT_EQ(treads, 0);
+
+  // Walking on after a push, the treads roll at the speed the template gave them, whatever the tank's own.
+  tank.object().Translate(-3.0f * kForward);
+  RunFrames();
+  ASSERT_FALSE(tank.inRange());
+  EXPECT_EQ(visuals.orginalTreadSpeed, visuals.treadSpeed);
+  EXPECT_EQ(treads, visuals.orginalTreadSpeed);
+}
+
 TEST_F(BattleVisualsTest, TheFirstOfTwoHitsEndsTheFlash) {
   Enemy& enemy = SpawnDummy(kMidLane);
   const MeshRenderer& mesh = *enemy.object().Get<EnemyGraphicController>()->meshes[0];
