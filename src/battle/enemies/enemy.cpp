@@ -86,8 +86,8 @@ void Enemy::OnFrame() {
 
 // A corpse too, for the effects that came with the blow that killed it.
 void Enemy::ShowStatus() {
-  if (activeModifiers_ != shownModifiers_) {
-    shownModifiers_ = activeModifiers_;
+  if (const ModifierMask active = activeModifiers(); active != shownModifiers_) {
+    shownModifiers_ = active;
     enemyGraphicController_->StatusVFXTick();
   }
   if (const float slowEffect = GetSlowEffect(); slowEffect != shownSlowEffect_) {

@@ -58,23 +58,22 @@ class Enemy final : public Component {
 
   template <std::derived_from<IModifier> T>
   void ApplyModifier(T modifier) {
-    if (!modifier.Apply(*this)) return;
-    modifiers_.push_back(std::make_unique<T>(std::move(modifier)));
-    activeModifiers_ |= ModifierMaskOf(T::kType);
+    if (modifier.Apply(*this)) modifiers_.push_back(std::make_unique<T>(std::move(modifier)));
   }
 
   template <class T>
   bool HasModifier() const {
-    return activeModifiers_ & ModifierMaskOf(T::kType);
+    return FindModifier(T::kType) != nullptr;
   }
 
   // Null when there is none; good until the enemy's next frame.
   template <class T>
   T* GetActiveModifier() const {
-    return HasModifier<T>() ? static_cast<T*>(FindModifier(T::kType)) : nullptr;
+    return static_cast<T*>(FindModifier(T::kType));
   }
 
-  ModifierMask activeModifiers() const { return activeModifiers_; }
+  // A bit for the type of each active effect.
+  ModifierMask activeModifiers() const;
   bool HaveAnyDebuff() const;
   // The factor on the walking speed.
   float GetSlowEffect() const;
@@ -89,7 +88,6 @@ class Enemy final : public Component {
 
  private:
   std::vector<std::unique_ptr<IModifier>> modifiers_;  // in the order they were applied
-  ModifierMask activeModifiers_ = 0;
   // What the visuals were last told, so that they hear only of changes.
   ModifierMask shownModifiers_ = 0;
   float shownSlowEffect_ = -1;

@@ -129,7 +129,6 @@ void Enemy::TickModifiers() {
     modifier.Tick(*this);
     if (!modifier.IsCompleted()) continue;
     modifier.OnExpired(*this);
-    activeModifiers_ &= ~ModifierMaskOf(modifier.modifierType());
     modifiers_.erase(modifiers_.begin() + i);
   }
 }
@@ -139,12 +138,18 @@ IModifier* Enemy::FindModifier(ModifierTypes type) const {
   return found == modifiers_.end() ? nullptr : found->get();
 }
 
-bool Enemy::CanAttack() const { return !(activeModifiers_ & kBlocksAttacks); }
+ModifierMask Enemy::activeModifiers() const {
+  ModifierMask mask = 0;
+  for (const auto& modifier : modifiers_) mask |= ModifierMaskOf(modifier->modifierType());
+  return mask;
+}
+
+bool Enemy::CanAttack() const { return !(activeModifiers() & kBlocksAttacks); }
 
 bool Enemy::HaveAnyDebuff() const { return std::ranges::any_of(modifiers_, &IModifier::IsDebuff); }
 
 float Enemy::GetSlowEffect() const {
-  if (activeModifiers_ & kStopsWalking) return 0;
+  if (activeModifiers() & kStopsWalking) return 0;
   return 1 - std::min(StrengthOf<SlowModifier>(*this), 1.0f) + StrengthOf<SprintModifier>(*this);
 }
 
