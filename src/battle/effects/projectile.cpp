@@ -11,7 +11,7 @@ constexpr float kArrivalDistance = 0.1f;
 
 Projectile::Projectile(ProjectileManager& manager) : projectileManager_(manager) {}
 
-void Projectile::AddEnemyIgnore(Enemy& enemy) { enemyIgnores_.push_back(enemy); }
+void Projectile::AddEnemyIgnore(Enemy& enemy) { enemyIgnores.push_back(enemy); }
 
 void Projectile::Destroy() {
   if (!isActive) return;
@@ -41,7 +41,7 @@ void Projectile::Launch(Movement how, Vec3 from, float launchSpeed, float lifeTi
   speed = launchSpeed;
   maxLifeTime = lifeTime;
   collisionCounter = 0;
-  enemyIgnores_.clear();
+  enemyIgnores.clear();
   if (graphicController) graphicController->OnEnterPlay(*this);
 }
 
@@ -79,7 +79,7 @@ void Projectile::OnFixedStep() {
 void Projectile::OnTriggerEnter(Collider& other) {
   if (onCollision.empty()) return;
   Enemy* enemy = other.object().Get<Enemy>();
-  if (!enemy || !enemy->isAlive() || std::ranges::count(enemyIgnores_, enemy) > 0) return;
+  if (!enemy || !enemy->isAlive() || std::ranges::count(enemyIgnores, enemy) > 0) return;
 
   ++collisionCounter;
   onCollision.Raise(*this, *enemy);

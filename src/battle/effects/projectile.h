@@ -44,6 +44,8 @@ class Projectile final : public Component {
   Movement movement = Movement::VELOCITY;
   float speed = 0;
   int collisionCounter = 0;  // 1 during the first contact
+  // Enemies whose contacts this flight passes over; each launch empties it.
+  std::vector<Ref<Enemy>> enemyIgnores;
 
   Event<Projectile&> onDespawn;
   // For each living enemy that it enters and does not ignore. The flight goes on unless the callback ends it.
@@ -57,5 +59,4 @@ class Projectile final : public Component {
   void Launch(Movement how, Vec3 from, float launchSpeed, float lifeTime);
 
   Ref<ProjectileManager> projectileManager_;
-  std::vector<Ref<Enemy>> enemyIgnores_;
 };

@@ -2,17 +2,22 @@
 
 void VFXPoolObject::ReturnToPool(float delay) {
   if (delay > 0) {
-    returnDelay = delay;
-    SetEnabled(true);
+    SetReturnDelay(delay);
   } else if (pool) {
     pool->ReturnToPool(this);
   }
 }
 
+// The frame calls that count the time down are switched on here, and off by the first frame without a timer.
+void VFXPoolObject::SetReturnDelay(float seconds) {
+  returnDelay_ = seconds;
+  if (seconds > 0) SetEnabled(true);
+}
+
 void VFXPoolObject::OnFrame() {
-  if (returnDelay <= 0) return SetEnabled(false);
-  returnDelay -= Time::Delta();
-  if (returnDelay <= 0) ReturnToPool();
+  if (returnDelay_ <= 0) return SetEnabled(false);
+  returnDelay_ -= Time::Delta();
+  if (returnDelay_ <= 0) ReturnToPool();
 }
 
 void VFXPoolObject::OnDestroy() {

@@ -16,9 +16,13 @@ class VFXPoolObject final : public Component {
   // Replaces any time left; 0 or less returns the instance now.
   void ReturnToPool(float delay = 0);
 
+  // The game seconds left before the instance returns itself; 0 or less is no timer.
+  float returnDelay() const { return returnDelay_; }
+  // Starts or replaces the timer, or with 0 or less stops it, and leaves the instance out.
+  void SetReturnDelay(float seconds);
+
   Ref<VFXPool> pool;
   Asset<ObjectTemplate> prefab;
-  float returnDelay = -1;  // the game seconds left; 0 or less is no timer. Set by ReturnToPool.
 
  protected:
   void OnFrame() override;
@@ -28,6 +32,7 @@ class VFXPoolObject final : public Component {
  private:
   friend VFXPool;
 
+  float returnDelay_ = -1;
   ListPlace outPlace_;  // in the pool's activeObjects
 };
 

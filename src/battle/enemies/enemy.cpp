@@ -11,7 +11,6 @@ namespace {
 
 // The share of the first cooldown that has passed when the enemy comes into range.
 constexpr float kFirstAttackHeadStart = 0.9f;
-constexpr float kBurstDelay = 0.25f;
 constexpr float kMaxRangeMod = 1.1f;
 constexpr float kGrenadeSpeed = 3;
 constexpr float kShotSpeed = 9;
@@ -38,7 +37,7 @@ void Enemy::Setup(int waveIndex, Vec3 position, const Game::SpawnLine& playerLin
   object().SetPosition(position);
   playerLine_ = playerLine;
   enemyListener_ = listener;
-  if (zigZagDistance > 0) currentMovementDir_ = GetNewZigZagDirection(true);
+  if (zigZagDistance > 0) TurnZigZag(true);
 
   DamageMultiplier = damageMultiplier;
   HealthMultiplier = healthMultiplier;
@@ -87,8 +86,8 @@ void Enemy::OnFrame() {
 
 // A corpse too, for the effects that came with the blow that killed it.
 void Enemy::ShowStatus() {
-  if (activeModifiers_ != shownModifiers_) {
-    shownModifiers_ = activeModifiers_;
+  if (const ModifierMask active = activeModifiers(); active != shownModifiers_) {
+    shownModifiers_ = active;
     enemyGraphicController_->StatusVFXTick();
   }
   if (const float slowEffect = GetSlowEffect(); slowEffect != shownSlowEffect_) {
@@ -110,12 +109,17 @@ void Enemy::Move() {
 
   if (distance <= kSprintDistance) CountDownToSprint();
   if (zigZagDistance > 0 && (pushed || !IsInsideLeftRightFrustum() || !playerLine_.IsInsideArea(at, 0))) {
-    currentMovementDir_ = GetNewZigZagDirection(false);
+    TurnZigZag(false);
   }
   // A status effect that holds the enemy still leaves its object alone, and its children unmoved.
   const Vec3 step = currentMovementDir_ * Time::Delta() * EnemyValues.Speed * GetSlowEffect();
   if (step != Vec3(0)) object().Translate(step);
   if (withinRange) EnteredRange();
+}
+
+void Enemy::TurnZigZag(bool random) {
+  currentMovementDir_ = GetNewZigZagDirection(random);
+  zigZagTarget = position() + currentMovementDir_ * zigZagDistance;
 }
 
 void Enemy::CountDownToSprint() {
@@ -163,7 +167,7 @@ void Enemy::RunAttackTimers() {
 
   if (EnemyValues.Burst > 0) {
     burstDelayTimer_ += Time::Delta();
-    if (burstDelayTimer_ < kBurstDelay) return;
+    if (burstDelayTimer_ < burstDelay) return;
     burstDelayTimer_ = 0;
   }
   Attack();
@@ -184,9 +188,8 @@ void Enemy::Attack() {
   }
 
   const float speed = visuals.projectileType == ProjectileTypes::HAND_GRENADE ? kGrenadeSpeed : kShotSpeed;
-  Projectile& shot = ProjectileManager::instance().SpawnWithTarget(visuals.projectileType,
-                                                                   visuals.projectileSpawnPos->position(),
-                                                                   playerLine_.ClosestTo(position()), speed);
+  Projectile& shot = ProjectileManager::instance().SpawnWithTarget(
+      visuals.projectileType, visuals.projectileSpawnPos->position(), targetPosition(), speed);
   // The shot lands whatever becomes of the shooter, so it carries all that it needs.
   shot.onDespawn.Subscribe([listener = enemyListener_, shooter = Ref(this), points] {
     OnProjectileHit(listener, shooter, points);

@@ -32,6 +32,8 @@ class Enemy final : public Component {
   bool SpwansOnDeath() const { return EnemyValues.SpawnOnDeathCount > 0; }
   bool inRange() const { return inRange_; }
   Vec3 position() const { return object().position(); }
+  // The point of the wall line closest to the enemy, at which its ranged shots aim.
+  Vec3 targetPosition() const { return playerLine_.ClosestTo(position()); }
   Vec3 colliderCenter() const;
   // Without the object's scale.
   Vec3 colliderSize() const { return colliderSize_; }
@@ -56,23 +58,22 @@ class Enemy final : public Component {
 
   template <std::derived_from<IModifier> T>
   void ApplyModifier(T modifier) {
-    if (!modifier.Apply(*this)) return;
-    modifiers_.push_back(std::make_unique<T>(std::move(modifier)));
-    activeModifiers_ |= ModifierMaskOf(T::kType);
+    if (modifier.Apply(*this)) modifiers_.push_back(std::make_unique<T>(std::move(modifier)));
   }
 
   template <class T>
   bool HasModifier() const {
-    return activeModifiers_ & ModifierMaskOf(T::kType);
+    return FindModifier(T::kType) != nullptr;
   }
 
   // Null when there is none; good until the enemy's next frame.
   template <class T>
   T* GetActiveModifier() const {
-    return HasModifier<T>() ? static_cast<T*>(FindModifier(T::kType)) : nullptr;
+    return static_cast<T*>(FindModifier(T::kType));
   }
 
-  ModifierMask activeModifiers() const { return activeModifiers_; }
+  // A bit for the type of each active effect.
+  ModifierMask activeModifiers() const;
   bool HaveAnyDebuff() const;
   // The factor on the walking speed.
   float GetSlowEffect() const;
@@ -87,7 +88,6 @@ class Enemy final : public Component {
 
  private:
   std::vector<std::unique_ptr<IModifier>> modifiers_;  // in the order they were applied
-  ModifierMask activeModifiers_ = 0;
   // What the visuals were last told, so that they hear only of changes.
   ModifierMask shownModifiers_ = 0;
   float shownSlowEffect_ = -1;
@@ -111,6 +111,10 @@ class Enemy final : public Component {
   float maxHealth = 0;
   float damage = 0;
   Ref<EnemyHealthBar> enemyHealthBar;  // bosses only
+  float burstDelay = 0.25f;            // between the shots of a burst
+  // Where the last turn of a zig-zag headed, zigZagDistance along the new direction. Nothing in the game
+  // reads it; it shows a developer the path.
+  Vec3 zigZagTarget{0};
 
  protected:
   void OnCreate() override;
@@ -128,6 +132,7 @@ class Enemy final : public Component {
   void ShowStatus();
 
   void Move();
+  void TurnZigZag(bool random);
   void CountDownToSprint();
   bool KeepEnemiesInBounds(Vec3 position, float margine);
   Vec3 GetNewZigZagDirection(bool random) const;

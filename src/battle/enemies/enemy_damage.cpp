@@ -33,10 +33,11 @@ Defence DefenceAgainst(DamageTypes type, const EnemyParams& values) {
   }
 }
 
+// A negative strength works the other way: a slow of -0.5 speeds the enemy up by half.
 template <class T>
 float StrengthOf(const Enemy& enemy) {
   const T* modifier = enemy.GetActiveModifier<T>();
-  return modifier ? std::max(modifier->effect, 0.0f) : 0;
+  return modifier ? modifier->effect : 0;
 }
 
 }  // namespace
@@ -128,7 +129,6 @@ void Enemy::TickModifiers() {
     modifier.Tick(*this);
     if (!modifier.IsCompleted()) continue;
     modifier.OnExpired(*this);
-    activeModifiers_ &= ~ModifierMaskOf(modifier.modifierType());
     modifiers_.erase(modifiers_.begin() + i);
   }
 }
@@ -138,12 +138,18 @@ IModifier* Enemy::FindModifier(ModifierTypes type) const {
   return found == modifiers_.end() ? nullptr : found->get();
 }
 
-bool Enemy::CanAttack() const { return !(activeModifiers_ & kBlocksAttacks); }
+ModifierMask Enemy::activeModifiers() const {
+  ModifierMask mask = 0;
+  for (const auto& modifier : modifiers_) mask |= ModifierMaskOf(modifier->modifierType());
+  return mask;
+}
+
+bool Enemy::CanAttack() const { return !(activeModifiers() & kBlocksAttacks); }
 
 bool Enemy::HaveAnyDebuff() const { return std::ranges::any_of(modifiers_, &IModifier::IsDebuff); }
 
 float Enemy::GetSlowEffect() const {
-  if (activeModifiers_ & kStopsWalking) return 0;
+  if (activeModifiers() & kStopsWalking) return 0;
   return 1 - std::min(StrengthOf<SlowModifier>(*this), 1.0f) + StrengthOf<SprintModifier>(*this);
 }
 

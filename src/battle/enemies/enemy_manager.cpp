@@ -71,21 +71,27 @@ bool EnemyManager::Setup(const EnemyCounts& enemyTypeCount, IEnemyListener* list
 }
 
 void EnemyManager::PreAllocate(Kind& kind, std::string_view enemyType, int count) {
-  if (!enemyContainer_) enemyContainer_ = SceneObject::Create("EnemyContainer");
   while (std::ssize(kind.preLoaded) < count) {
-    SceneObject& copy = kind.prefab->Instantiate(enemyContainer_);
-    copy.name = fmt::format("{}{:03}", enemyType, kind.preLoaded.size());
-    copy.SetActive(false);
-    kind.preLoaded.emplace_back(copy);
+    kind.preLoaded.emplace_back(
+        Instantiate(kind.prefab, fmt::format("{}{:03}", enemyType, kind.preLoaded.size())));
   }
+}
+
+SceneObject& EnemyManager::Instantiate(const Asset<ObjectTemplate>& prefab, std::string name) {
+  if (!enemyContainer_) enemyContainer_ = SceneObject::Create("EnemyContainer");
+  SceneObject& copy = prefab->Instantiate(enemyContainer_);
+  copy.name = std::move(name);
+  copy.SetActive(false);
+  return copy;
 }
 
 Enemy* EnemyManager::SpawnEnemy(std::string_view enemyType, int waveIndex, Vec3 position,
                                 int damageMultiplier, int healthMultiplier) {
   Kind* kind = FindKind(enemyType);
   if (!kind) return nullptr;
-  PreAllocate(*kind, enemyType, kind->spawned + 1);
-  SceneObject& copy = *kind->preLoaded[kind->spawned++];
+  PreAllocate(*kind, enemyType, kind->enemyTypeCount + 1);
+  // The n-th spawn of a type takes the n-th object prepared for it.
+  SceneObject& copy = *kind->preLoaded[IncreaseCount(*kind) - 1];
 
   const Ref enemy = copy.Get<Enemy>();
   enemy->EnemyValues = *kind->params;

@@ -71,8 +71,8 @@ class EnemyManager final : public Component, public IEnemyListener {
   struct Kind {
     Asset<ObjectTemplate> prefab;
     const EnemyParams* params = nullptr;
-    std::vector<Ref<SceneObject>> preLoaded;
-    int spawned = 0;
+    std::vector<Ref<SceneObject>> preLoaded;  // inactive until spawned, in the order they are spawned
+    int enemyTypeCount = 0;                   // spawns so far
   };
 
   void Initialize();
@@ -80,6 +80,10 @@ class EnemyManager final : public Component, public IEnemyListener {
   Asset<ObjectTemplate> FindPrefab(std::string_view enemyType) const;
   Kind* FindKind(std::string_view enemyType);
   void PreAllocate(Kind& kind, std::string_view enemyType, int count);
+  // An inactive copy in the enemy container.
+  SceneObject& Instantiate(const Asset<ObjectTemplate>& prefab, std::string name);
+  // The new count of spawns of the kind.
+  static int IncreaseCount(Kind& kind) { return ++kind.enemyTypeCount; }
 
   std::map<std::string, Asset<ObjectTemplate>, std::less<>> prefabs_;
   EnemyTable enemyParams_;

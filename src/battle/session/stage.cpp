@@ -88,7 +88,7 @@ bool Stage::FetchSpawnables(std::vector<Spawnable>& spawnables) {
   std::erase_if(ActiveWaveParts, [&](const WavePart& part) { return part.HasEnded(time); });
 
   // No kill will ever come to end a stage without enemies.
-  if (TotalEnemyCount == 0 && QuotaIsMet()) RegisterKills(0);
+  if (TotalEnemyCount == 0 && UndefeatedWaveIndex < WaveCount) RegisterKills(0);
   return !spawnables.empty();
 }
 
@@ -120,23 +120,27 @@ bool Stage::RegisterKills(int count) {
     TotalKills = TotalEnemyCount;
     return true;
   }
+  // No kill will ever come for a wave without enemies, such as a first one.
+  CompleteEmptyWaves();
+  if (UndefeatedWaveIndex >= WaveCount) return true;
 
   TotalKills += count;
   KillsCurrentWave += count;
-  if (!QuotaIsMet()) {
-    const auto quota = static_cast<float>(EnemyCountByWave[UndefeatedWaveIndex]);
-    const float progress = Clamp01(static_cast<float>(KillsCurrentWave) / quota);
+  const int quota = EnemyCountByWave[UndefeatedWaveIndex];
+  if (KillsCurrentWave < quota) {
+    const float progress = Clamp01(static_cast<float>(KillsCurrentWave) / static_cast<float>(quota));
     Notify([&](IStageListener& listener) { listener.OnWaveProgress(progress); });
     return false;
   }
 
-  // The next wave may be empty, or paid for by the surplus, with no kill left to come for it.
-  while (QuotaIsMet()) CompleteWave();
+  // One wave at a time: the surplus counts toward the next, which falls at the next kill.
+  CompleteWave();
+  CompleteEmptyWaves();
   return true;
 }
 
-bool Stage::QuotaIsMet() const {
-  return UndefeatedWaveIndex < WaveCount && KillsCurrentWave >= EnemyCountByWave[UndefeatedWaveIndex];
+void Stage::CompleteEmptyWaves() {
+  while (UndefeatedWaveIndex < WaveCount && EnemyCountByWave[UndefeatedWaveIndex] == 0) CompleteWave();
 }
 
 void Stage::CompleteWave() {

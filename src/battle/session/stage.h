@@ -55,8 +55,8 @@ class Stage final : public Tracked {
   bool CountEnemyTypes();
   void NumberWaves();
   void StartDueParts(float time);
-  bool QuotaIsMet() const;
   void CompleteWave();
+  void CompleteEmptyWaves();
 
   template <class F>
   void Notify(F call);

@@ -19,6 +19,7 @@ void EnemyGraphicController::OnEnemySpawn(Enemy& enemy) {
     for (ParticleSystem* emitter : flash->GetAllInChildren<ParticleSystem>())
       flashEmitters_.emplace_back(emitter);
   }
+  if (hasTreads) orginalTreadSpeed = treadSpeed;
   ResetVisuals();
 
   statusVFXBucket_ = Resources::Load<Ostrel::Utils::PrefabBucket>(statusVFXBucketPath);
@@ -45,7 +46,7 @@ void EnemyGraphicController::ShowSlowing(float speed) {
   if (animator_) animator_->speed = speed;
 }
 
-void EnemyGraphicController::PlayRunAnimation() { SetStance(kWalking, treadSpeed); }
+void EnemyGraphicController::PlayRunAnimation() { SetStance(kWalking, orginalTreadSpeed); }
 
 void EnemyGraphicController::PlayIdleAnimation() { SetStance(kStanding, 0); }
 

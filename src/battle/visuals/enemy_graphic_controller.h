@@ -57,6 +57,7 @@ class EnemyGraphicController final : public Component {
   Ref<SceneObject> projectileSpawnPos;  // without it the enemy attacks in melee
   ProjectileTypes projectileType = ProjectileTypes::RPG;
   std::string iconAssetPath;
+  float orginalTreadSpeed = 0;  // treadSpeed as it was at the spawn, which walking shows
 
  protected:
   void OnDestroy() override;

@@ -17,12 +17,18 @@ class WallGraphicController final : public Component {
   void ResetMeshes() { ToggleVisibilityBasedOnHealth(gfxMaxHealth_); }
   void DoDamageFlash();
 
+  // One a model, rising in even steps from 0: a model shows while its threshold is below the health and the
+  // next one's is not.
+  const std::vector<int>& hpTresholds() const { return hpTresholds_; }
+
  protected:
   void OnCreate() override;
 
  private:
+  void RefreshHpThresholds();
   void ToggleVisibilityBasedOnHealth(int health);
 
   int gfxMaxHealth_ = 100;
   std::vector<Ref<MeshRenderer>> meshes_;
+  std::vector<int> hpTresholds_;
 };

@@ -80,7 +80,11 @@ BeamWeaponGraphicController& WeaponTeslaCoil::BeamOf(int bolt) {
 Routine WeaponTeslaCoil::ApplyDamage(Ref<Enemy> enemy, float seconds) {
   if (electrified_dur > kNegligible) Inflict<ElectrifiedModifier>(*enemy, electrified_dur);
 
-  const float tickRate = seconds / static_cast<float>(numDmgTicks - 1);
+  if (numDmgTicks < 1) co_return;
+
+  // The first tick comes at once and the last as the bolt ends; a single one comes at once.
+  const bool single = numDmgTicks == 1;
+  const float tickRate = single ? seconds : seconds / static_cast<float>(numDmgTicks - 1);
   float timer = 0;
   float tickTimer = tickRate;
   while (timer < seconds && enemy && enemy->isAlive()) {
@@ -90,6 +94,7 @@ Routine WeaponTeslaCoil::ApplyDamage(Ref<Enemy> enemy, float seconds) {
       tickTimer -= tickRate;
       DealDamage(*enemy, baseDamage, damageMod, DamageTypes::ELECTRONIC);
       if (!enemy->isAlive()) SpawnMiniWaves(enemy->position());
+      if (single) co_return;
     }
     co_await NextFrame();
   }

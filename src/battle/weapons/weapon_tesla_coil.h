@@ -16,7 +16,7 @@ class WeaponTeslaCoil final : public AimedWeapon {
   ProjectileTypes electricWaveProjectile = ProjectileTypes::ELECTRIC_WAVE_MINI;
   float preferredBounceDistance = 4;
   float lightningDuration = 1;
-  int numDmgTicks = 6;  // at least 2
+  int numDmgTicks = 6;
   float electricWaveSpeed = 15;
 
   float distanceToTarget = 0;

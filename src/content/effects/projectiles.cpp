@@ -4,7 +4,6 @@
 #include "content/effects/particle_recipes.h"
 #include "content/effects/shot_models.h"
 #include "engine/render/trail_renderer.h"
-#include "foundation/sound/sound_manager.h"
 
 namespace Content {
 namespace {
@@ -31,7 +30,7 @@ struct ShotLook {
   float arcHeight = 0;
   float tumble = 0;  // degrees from launch to landing; without it the nose follows the arc
   Asset<ObjectTemplate> muzzleFlash;
-  Cue launch;
+  bool shakeAtLaunch = false;
 };
 
 Asset<ObjectTemplate> MuzzleFlash(Color color, float size) {
@@ -69,10 +68,7 @@ void AddLaunch(const ShotLook& look, ProjectileGraphicController& graphics) {
 
   Event<>& launched = graphics.animator->On("Launch");
   launched.Subscribe(graphics, &ProjectileGraphicController::SpawnMuzzleFlash);
-  if (look.launch.shake) launched.Subscribe(graphics, &ProjectileGraphicController::DoCameraShake);
-  if (!look.launch.sound.empty()) {
-    launched.Subscribe([cue = look.launch] { PlaySoundFX(cue.sound, nullptr, cue.volume); });
-  }
+  if (look.shakeAtLaunch) launched.Subscribe(graphics, &ProjectileGraphicController::DoCameraShake);
 }
 
 void BuildShot(SceneObject& root, const ShotLook& look, const Asset<Mesh>& model) {
@@ -131,14 +127,13 @@ std::map<ProjectileTypes, ShotLook> Looks() {
                    .tracer = {kExplosive, 0.4f, 0.2f},
                    .wake = {Wake(Smoke(kSoot, 0, 0.6f, 0.6f), 2.6f)},
                    .arcHeight = 5,
-                   .muzzleFlash = MuzzleFlash(kExplosive, 2.4f),
-                   .launch = {.sound = "MortarFire"}};
+                   .muzzleFlash = MuzzleFlash(kExplosive, 2.4f)};
   looks[CLUSTER_MISSILE] = {.model = ShotModels::ClusterMissile,
                             .tracer = {kBallistic, 0.5f, 0.4f, true},
                             .wake = {Wake(Sparks(kBallistic, 0, 3), 2)},
                             .arcHeight = 3,
                             .muzzleFlash = MuzzleFlash(kBallistic, 2.2f),
-                            .launch = {.shake = true}};
+                            .shakeAtLaunch = true};
   looks[TOXIC_ROUND] = {.model = ShotModels::GasCanister,
                         .wake = {Wake(Smoke(kToxic, 0, 0.7f, 0.7f), 2.5f)},
                         .arcHeight = 3.5f,

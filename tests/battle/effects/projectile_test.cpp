@@ -82,6 +82,7 @@ TEST_F(ProjectileTest, CountsContactsWithLivingEnemiesThatItDoesNotIgnore) {
   contacts.clear();
   ASSERT_EQ(&Shoot(), &shot);
   EXPECT_EQ(shot.object().localScale(), Vec3(1));
+  EXPECT_TRUE(shot.enemyIgnores.empty());
   Enemy* hit = nullptr;
   shot.onCollision.Subscribe([&](Projectile& p, Enemy& enemy) {
     hit = &enemy;

@@ -49,6 +49,22 @@ TEST_F(VFXPoolTest, ATimerGivenAfterFramesWithoutOneStillRunsOut) {
   EXPECT_FALSE(pool().IsPoolEmpty(prefab));
 }
 
+TEST_F(VFXPoolTest, ADelaySetAfterFramesWithoutOneRunsOutAndNoneLeavesItOut) {
+  VFXPoolObject& effect = Get();
+  RunSeconds(1);
+  effect.SetReturnDelay(0.5f);
+  RunSeconds(0.45f);
+  effect.SetReturnDelay(-1);
+  RunSeconds(1);
+  EXPECT_TRUE(pool().IsPoolEmpty(prefab));
+
+  effect.SetReturnDelay(0.5f);
+  RunSeconds(0.45f);
+  EXPECT_TRUE(pool().IsPoolEmpty(prefab));
+  RunSeconds(0.1f);
+  EXPECT_FALSE(pool().IsPoolEmpty(prefab));
+}
+
 TEST_F(VFXPoolTest, ReturnsWhenItsParticlesStop) {
   int stops = 0;
   prefab = MakeTemplate("Spark", [&](SceneObject& root) {

@@ -85,7 +85,21 @@ TEST_F(EnemyTest, ZigZagsWithinTheLaneAndIsPushedBackIntoIt) {
   Enemy& phantom = Spawn("Enemy.Phantom", {0, 0.5f, -22});
   Enemy& stray = SpawnDummy({-7, 0.5f, -10});
   Bounds swept{phantom.position()};
-  ASSERT_TRUE(RunUntil([&] { return swept.Encapsulate(phantom.position()), phantom.inRange(); }, 30));
+  // Each turn heads for a point the zig-zag's distance ahead, which the first step of the turn has begun on.
+  int turns = 0;
+  Vec3 heading = phantom.zigZagTarget;
+  const auto walk = [&] {
+    swept.Encapsulate(phantom.position());
+    if (phantom.zigZagTarget != heading) {
+      heading = phantom.zigZagTarget;
+      ++turns;
+      EXPECT_NEAR(Distance(heading, phantom.position()), phantom.zigZagDistance, 0.1f);
+    }
+    return phantom.inRange();
+  };
+  ASSERT_NEAR(Distance(heading, phantom.position()), phantom.zigZagDistance, 1e-4f);
+  ASSERT_TRUE(RunUntil(walk, 30));
+  EXPECT_GE(turns, 2);
   EXPECT_NEAR(swept.min().x, -4.2f, 0.1f);
   EXPECT_NEAR(swept.max().x, 4.2f, 0.1f);
   EXPECT_NEAR(stray.position().x, -4.2f, 0.11f);

@@ -90,6 +90,13 @@ TEST_F(ModifierTest, SpeedCombinesSlowAndSprintUnlessSomethingStopsIt) {
   EXPECT_EQ(enemy->GetSlowEffect(), 0);
 }
 
+TEST_F(ModifierTest, NegativeStrengthsHasteAndSoften) {
+  enemy->ApplyModifier(SlowModifier(9, -0.5f));
+  EXPECT_FLOAT_EQ(enemy->GetSlowEffect(), 1.5f);
+  enemy->ApplyModifier(WeakenedModifier(9, -0.25f));
+  EXPECT_EQ(enemy->TakeDamage(100, 1, DamageTypes::ENERGY), 75);
+}
+
 TEST_F(ModifierTest, KnockbacksMergeIntoOnePush) {
   enemy->ApplyModifier(KnockbackModifier(0.1f, -kForward, 8));
   enemy->ApplyModifier(KnockbackModifier(0.5f, kRight, 5));

@@ -82,7 +82,7 @@ TEST_F(DropTest, EachWavePaysAShareAndAWinPaysAll) {
 
   stage().RegisterKills(1);
   EXPECT_EQ(Earned()[GOLD], 50);
-  stage().RegisterKills(3);
+  for (int kill = 0; kill < 3; ++kill) stage().RegisterKills(1);
   EXPECT_EQ(Earned()[GOLD], 110);
   EXPECT_EQ(Earned()[EXPERIENCE], 40);
 

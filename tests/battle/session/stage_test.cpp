@@ -73,6 +73,25 @@ TEST_F(StageTest, WavesAreRunsOfEqualNumbersInTimeOrder) {
   EXPECT_THAT(TakeWarnings(), Contains("All waves defeated. No more enemies to kill."));
 }
 
+TEST_F(StageTest, KillsCompleteOneWaveAtATimeAndCarryTheRestOver) {
+  Start(
+      "1,0,0,Enemy.Walker,2,0,,\n"
+      "2,10,0,Enemy.Walker,2,0,,\n"
+      "3,20,0,Enemy.Walker,0,0,,\n"
+      "4,30,0,Enemy.Walker,2,0,,\n");
+  EXPECT_TRUE(stage().RegisterKills(5));
+  EXPECT_THAT(log.events, ElementsAre("1", "wave 1"));
+  EXPECT_EQ(stage().KillsCurrentWave, 3);
+
+  // The wave without enemies falls with the one before it, and the surplus passes on to the next.
+  EXPECT_TRUE(stage().RegisterKills(1));
+  EXPECT_THAT(log.events, ElementsAre("1", "wave 1", "1", "wave 2", "1", "wave 3"));
+  EXPECT_EQ(stage().KillsCurrentWave, 2);
+
+  EXPECT_TRUE(stage().RegisterKills(1));
+  EXPECT_EQ(log.events.back(), "won");
+}
+
 TEST_F(StageTest, EmptyWavesDoNotBlockTheWin) {
   Start(
       "1,0,0,Enemy.Walker,0,0,,\n"

@@ -19,9 +19,10 @@ class BattleVisualsTest : public BattleTest {
 };
 
 TEST_F(BattleVisualsTest, TheWallShowsTheStageOfItsHealth) {
-  SceneObject& stages = Scenes::FindFirst<WallGraphicController>()->object().child(0);
-  const auto models = stages.GetAllInChildren<MeshRenderer>(Search::IncludeInactive);
+  const WallGraphicController& controller = *Scenes::FindFirst<WallGraphicController>();
+  const auto models = controller.object().child(0).GetAllInChildren<MeshRenderer>(Search::IncludeInactive);
   ASSERT_EQ(models.size(), 4u);
+  EXPECT_THAT(controller.hpTresholds(), ElementsAre(0, 750, 1500, 2250));
   const auto shown = [&] {
     std::string marks;
     for (const MeshRenderer* model : models) marks += model->object().activeInScene() ? '#' : '.';
@@ -36,6 +37,22 @@ TEST_F(BattleVisualsTest, TheWallShowsTheStageOfItsHealth) {
   }
   battle().Stop();
   EXPECT_EQ(shown(), "...#");
+}
+
+TEST_F(BattleVisualsTest, TreadsRollWithTheTankAndStopWhereItStands) {
+  Enemy& tank = Spawn("Enemy.Tank", {0, 0.5f, -8});
+  const auto& visuals = *tank.object().Get<EnemyGraphicController>();
+  const float& treads = visuals.meshes[0]->properties.treadSpeed;
+  EXPECT_FLOAT_EQ(treads, visuals.treadSpeed * tank.EnemyValues.Speed);
+  ASSERT_TRUE(RunUntil([&] { return tank.inRange(); }));
+  EXPECT_EQ(treads, 0);
+
+  // Walking on after a push, the treads roll at the speed the template gave them, whatever the tank's own.
+  tank.object().Translate(-3.0f * kForward);
+  RunFrames();
+  ASSERT_FALSE(tank.inRange());
+  EXPECT_EQ(visuals.orginalTreadSpeed, visuals.treadSpeed);
+  EXPECT_EQ(treads, visuals.orginalTreadSpeed);
 }
 
 TEST_F(BattleVisualsTest, TheFirstOfTwoHitsEndsTheFlash) {

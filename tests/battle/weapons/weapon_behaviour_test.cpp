@@ -1,9 +1,14 @@
 // What the weapons do besides damage: status effects, aim and timing.
 
+#include <set>
+
 #include "battle/effects/lingering_manager.h"
 #include "battle/effects/projectile_manager.h"
 #include "battle/enemies/modifiers.h"
+#include "battle/weapons/weapon_tesla_coil.h"
 #include "battle/weapons/weapon_test.h"
+#include "content/audio/sound_setup.h"
+#include "engine/audio/audio_source.h"
 
 namespace {
 
@@ -44,6 +49,30 @@ TEST_F(WeaponBehaviourTest, StatusEffectsComeOnlyWithTheirBuffs) {
       seen |= enemy.activeModifiers();
     }
     EXPECT_EQ(seen, expected) << weapon << " with " << buffs.size() << " buffs";
+    EndBattle();
+    StartUnarmedBattle();
+  }
+}
+
+TEST_F(WeaponBehaviourTest, ShellLaunchersSoundTheirShotsAndTheMortarIsSilent) {
+  Content::AddSoundManager(SceneObject::Create("Sound"));
+  const std::pair<std::string, std::set<std::string>> cases[] = {
+      {"Mortar", {}},
+      {"GasLauncher", {"GasLauncherFire"}},
+      {"ShrapnelMissile", {"ShrapnelMissileFire"}},
+  };
+  for (const auto& [weapon, expected] : cases) {
+    Dummy(0, -12);
+    Arm(weapon);
+    std::set<std::string> heard;
+    for (int frame = 0; frame < 200; ++frame) {
+      RunFrames();
+      for (const AudioSource* source : Scenes::FindAll<AudioSource>()) {
+        if (source->object().name.ends_with("Fire")) heard.insert(source->object().name);
+      }
+    }
+    EXPECT_EQ(heard, expected) << weapon;
+    EXPECT_THAT(TakeWarnings(), testing::Not(testing::Contains(testing::HasSubstr("SOUND")))) << weapon;
     EndBattle();
     StartUnarmedBattle();
   }
@@ -132,6 +161,18 @@ TEST_F(WeaponBehaviourTest, TeslaBoltsBeginAtDifferentEnemies) {
   RunSeconds(3);
   EXPECT_GT(DamageTo(front), 0);
   EXPECT_EQ(DamageTo(front), DamageTo(back));
+}
+
+TEST_F(WeaponBehaviourTest, TeslaDealsAsManyTicksAsItsTemplateSays) {
+  for (const auto& [ticks, damage] : {std::pair{6, 600}, {1, 100}, {0, 0}}) {
+    const Enemy& struck = Dummy(0, -5);
+    auto& coil = static_cast<WeaponTeslaCoil&>(Arm("TeslaCoil", {{"Bounces", -1}}));
+    coil.numDmgTicks = ticks;
+    RunSeconds(1.5f);
+    EXPECT_EQ(DamageTo(struck), damage) << ticks << " ticks";
+    EndBattle();
+    StartUnarmedBattle();
+  }
 }
 
 }  // namespace
