@@ -7,7 +7,13 @@
 
 void HUDController::OnWaveDefeated(int waveIndex) {
   wavesAwaitingCards_.push_back(waveIndex);
+  showingUpgrades = !stageComplete_;
   DealWhenFree();
+}
+
+void HUDController::HideUpgradePopup() {
+  showingUpgrades = !wavesAwaitingCards_.empty();
+  upgradeWeaponsPopup->Hide();
 }
 
 void HUDController::DealWhenFree() {

@@ -47,7 +47,7 @@ void HUDController::SaveDuringBattle() {
 void HUDController::Setup(GameSession& gameSession) {
   Ostrel::AnalyticsService::Instance().LogEventLevelStart(gameSession.StageNumber());
   gameSession_ = gameSession;
-  firstPlay_ = stageComplete_ = hasRedrawn_ = false;
+  firstPlay_ = stageComplete_ = hasRedrawn_ = showingUpgrades = false;
   currentWaveIndex_ = 0;
   CloseScreens();
   upgradeWeaponsPopup->Init([this] { DealWhenFree(); });
@@ -86,7 +86,7 @@ void HUDController::TearDown() {
 
 void HUDController::CloseScreens() {
   wavesAwaitingCards_.clear();
-  awaitingPick_ = false;
+  awaitingPick_ = showingUpgrades = false;
   for (SceneObject* screen :
        {&upgradeWeaponsPopup->object(), &redrawCardsButton->object(), &bossRewardScreen->object(),
         &PausePopup->object(), &battleResultScreen->object(), bossWarning.get()}) {
@@ -168,9 +168,7 @@ void HUDController::OnRetreatButtonPressed() {
 
 void HUDController::OnFrame() {
   if (!App::platform().hasBackKey || !Input::KeyWentDown(Key::Escape) || !Stage()) return;
-  if (firstPlay_ || stageComplete_ || upgradeWeaponsPopup->object().activeSelf() ||
-      bossRewardScreen->isActive())
-    return;
+  if (firstPlay_ || stageComplete_ || showingUpgrades || bossRewardScreen->isActive()) return;
   PausePopup->object().SetActive(!gameSession_->isPaused());
   Resume();
 }

@@ -104,7 +104,7 @@ class HUDController final : public Component,
   void DrawCards();
   void SetUpgradeCards(std::span<const Ostrel::WeaponUpgradeChoise> choices);
   bool ApplyUpgradeCard(const WeaponUpgradeCard& card);
-  void HideUpgradePopup() { upgradeWeaponsPopup->Hide(); }
+  void HideUpgradePopup();
   void OfferRedraw();
   void OnRedrawAdWatched();
   void OnBossRewardClosed();
@@ -121,6 +121,8 @@ class HUDController final : public Component,
   bool awaitingPick_ = false;
   bool hasRedrawn_ = false;
   bool stageComplete_ = false;
+  // A deal of cards is shown or waiting, from a wave's fall until the chosen card has played out.
+  bool showingUpgrades = false;
   bool firstPlay_ = false;
 };
 
