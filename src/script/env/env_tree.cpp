@@ -40,16 +40,44 @@ EnvTree& EnvTree::Set(Symbol path, Value value) {
 }
 
 std::string EnvTree::ToString() const {
-  if (children_.empty()) return VM::Stringify(value_);
-
+  // What a node at depth d writes has d tabs after each of its line breaks, which is what indenting each
+  // child's own dump below its parent's line comes to.
   std::string text;
-  if (!value_.IsNull()) text += fmt::format(" ({}) ", VM::Stringify(value_));
-  if (isAgentDefinition_) text += "<agent> ";
-  text += "{";
-  for (const auto& [name, child] : children_) {
-    text += fmt::format("\n\t{}: {}", name.First(), IndentLines(child->ToString(), "\t"));
+  const auto write = [&](std::string_view part, std::size_t depth) {
+    for (std::size_t end = part.find('\n'); end != std::string_view::npos; end = part.find('\n')) {
+      text.append(part.substr(0, end + 1)).append(depth, '\t');
+      part.remove_prefix(end + 1);
+    }
+    text.append(part);
+  };
+
+  // The nodes whose children are being written, each with the number of them written so far.
+  std::vector<std::pair<const EnvTree*, int>> open;
+  const auto enter = [&](const EnvTree& node) {
+    const std::size_t depth = open.size();
+    if (node.children_.empty()) return write(VM::Stringify(node.value_), depth);
+
+    if (!node.value_.IsNull()) write(fmt::format(" ({}) ", VM::Stringify(node.value_)), depth);
+    if (node.isAgentDefinition_) text += "<agent> ";
+    text += "{";
+    open.emplace_back(&node, 0);
+  };
+
+  enter(*this);
+  while (!open.empty()) {
+    const auto [node, written] = open.back();
+    const std::size_t depth = open.size() - 1;
+    if (written == node->children_.size()) {
+      text.append("\n").append(depth, '\t').append("}");
+      open.pop_back();
+      continue;
+    }
+    ++open.back().second;
+    const auto& [name, child] = *(node->children_.begin() + written);
+    write(fmt::format("\n\t{}: ", name.First()), depth);
+    enter(*child);
   }
-  return text + "\n}";
+  return text;
 }
 
 std::string EnvTree::GetFullName(bool skipRoot) const {

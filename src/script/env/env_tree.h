@@ -10,8 +10,9 @@
 
 namespace Game::Zamber {
 
-// Clones share their children, so a node may hang below several others. All nodes belong to the root
-// environment and last as long as it does.
+// Clones share their children, so a node may hang below several others, and a chain of clones each made from
+// the last can make the tree as deep as the script is long: nothing here walks it by recursion. All nodes
+// belong to the root environment and last as long as it does.
 class EnvTree final : public IEnv {
  public:
   using Children = OrderedMap<Symbol, EnvTree*>;
@@ -37,7 +38,8 @@ class EnvTree final : public IEnv {
   EnvTree& Set(Symbol path, Value value);
   EnvTree& Touch(Symbol path) { return Set(path, {}); }
 
-  // This node and all below it, as error reports show them.
+  // This node and all below it, as error reports show them: a node that several hold is written out below
+  // each of them.
   std::string ToString() const;
 
   RootEnv* Root() const override { return root_; }

@@ -44,6 +44,26 @@ TEST_F(EnvTest, RefusesACloneThatWouldContainItself) {
   EXPECT_EQ(root.Tree().ToString(), before);
 }
 
+TEST_F(EnvTest, DumpsAChainOfClonesLevelByLevel) {
+  // Each link clones the one before, so the last is as deep as the chain is long.
+  constexpr int kLinks = 3'000;
+  root.Tree().Set("L0.v", 0);
+  for (int i = 1; i < kLinks; ++i) {
+    root.Tree().Set(fmt::format("L{}.v", i), i);
+    root.Tree().Clone(fmt::format("L{}.Next", i), Symbol(fmt::format("L{}", i - 1)));
+  }
+
+  std::string expected;
+  for (int depth = 0; depth < kLinks; ++depth) {
+    const std::string indent(depth + 1, '\t');
+    expected += fmt::format("{{\n{}v: {}", indent, kLinks - 1 - depth);
+    if (depth < kLinks - 1) expected += fmt::format("\n{}Next: ", indent);
+  }
+  for (int depth = kLinks - 1; depth >= 0; --depth) expected += "\n" + std::string(depth, '\t') + "}";
+  // Not EXPECT_EQ, which would print megabytes of tabs.
+  EXPECT_TRUE(Node(fmt::format("L{}", kLinks - 1))->ToString() == expected);
+}
+
 TEST_F(EnvTest, AnAgentSeesItsOverridesThenItsFieldsThenItsDefinition) {
   Load("Enemy.Stub { Move.Speed: 1 } Enemy.Stub.Move.Extra: 2");
   root.Tree().Set("Enemy.Stub.Other.Name", "nobody");
