@@ -21,9 +21,8 @@ EnvTree* EnvTree::Item(std::string_view name) const {
 EnvTree* EnvTree::FindSubEnv(FieldPath segments) const {
   auto* node = const_cast<EnvTree*>(this);
   for (const Symbol segment : segments) {
-    EnvTree** child = node->children_.Find(segment);
-    if (!child) return nullptr;
-    node = *child;
+    node = node->Child(segment);
+    if (!node) return nullptr;
   }
   return node;
 }
@@ -31,9 +30,8 @@ EnvTree* EnvTree::FindSubEnv(FieldPath segments) const {
 EnvTree& EnvTree::Set(Symbol path, Value value) {
   EnvTree* node = this;
   for (const Symbol segment : path.Segments()) {
-    EnvTree*& child = node->children_[segment];
-    if (!child) child = &root_->MakeNode(segment.First(), node);
-    node = child;
+    EnvTree* child = node->Child(segment);
+    node = child ? child : &node->AddChild(segment);
   }
   node->value_ = std::move(value);
   return *node;
@@ -103,7 +101,9 @@ void EnvTree::Clone(Symbol target, const Value& envRef) {
     Log::Error("Can't clone {} into {}: it would contain itself.", *sourcePath, target);
     return;
   }
-  Set(target, source->value_).children_ = source->children_;
+  EnvTree& copy = Set(target, source->value_);
+  copy.children_ = source->children_;
+  copy.IndexChildren();
 }
 
 bool EnvTree::TrySetOther(IScriptAgent*) {
@@ -111,12 +111,40 @@ bool EnvTree::TrySetOther(IScriptAgent*) {
   return false;
 }
 
+EnvTree* EnvTree::Child(Symbol name) const {
+  if (index_) {
+    const auto found = index_->find(name);
+    return found != index_->end() ? found->second : nullptr;
+  }
+  EnvTree* const* child = children_.Find(name);
+  return child ? *child : nullptr;
+}
+
+EnvTree& EnvTree::AddChild(Symbol name) {
+  EnvTree& child = root_->MakeNode(name.First(), this);
+  children_.Append(name, &child);
+  if (index_) {
+    index_->emplace(name, &child);
+  } else if (children_.size() >= kIndexedFrom) {
+    IndexChildren();
+  }
+  return child;
+}
+
+void EnvTree::IndexChildren() {
+  if (children_.size() < kIndexedFrom) {
+    index_.reset();
+    return;
+  }
+  index_ = std::make_unique<std::unordered_map<Symbol, EnvTree*>>(children_.begin(), children_.end());
+}
+
 const EnvTree& EnvTree::Deepest(Symbol path) const {
   const EnvTree* node = this;
   for (const Symbol segment : path.Segments()) {
-    EnvTree* const* child = node->children_.Find(segment);
+    const EnvTree* child = node->Child(segment);
     if (!child) break;
-    node = *child;
+    node = child;
   }
   return *node;
 }

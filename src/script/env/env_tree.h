@@ -1,8 +1,10 @@
 // A node of the definition tree, which holds every field of every loaded script.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "script/env/env.h"
@@ -54,6 +56,14 @@ class EnvTree final : public IEnv {
   bool TrySetOther(IScriptAgent* other) override;
 
  private:
+  // Past this many children, a node finds them through a hash table: every agent of a kind hangs below one
+  // node, and a script may have thousands.
+  static constexpr int kIndexedFrom = 16;
+
+  EnvTree* Child(Symbol name) const;
+  EnvTree& AddChild(Symbol name);
+  void IndexChildren();
+
   // The last node that exists on the way down the path.
   const EnvTree& Deepest(Symbol path) const;
   bool Reaches(const EnvTree& node, std::unordered_set<const EnvTree*>& visited) const;
@@ -63,6 +73,7 @@ class EnvTree final : public IEnv {
   std::string name_;
   Value value_;
   Children children_;
+  std::unique_ptr<std::unordered_map<Symbol, EnvTree*>> index_;
   bool isAgentDefinition_ = false;
 };
 

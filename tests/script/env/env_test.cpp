@@ -44,6 +44,18 @@ TEST_F(EnvTest, RefusesACloneThatWouldContainItself) {
   EXPECT_EQ(root.Tree().ToString(), before);
 }
 
+TEST_F(EnvTest, FindsEachOfManyFieldsThroughClonesAndAssignments) {
+  for (int i = 0; i < 40; ++i) root.Tree().Set(fmt::format("A.f{}", i), i);
+  Eval(
+      "routine(clone(B, defer(A)), assign(B.f40, 40), assign(B.f3, 33), assign(C.c, 1), clone(A, defer(C)))");
+  for (int i = 0; i <= 40; ++i)
+    EXPECT_EQ(Eval(fmt::format("B.f{}", i)), i == 3 ? "33" : std::to_string(i)) << i;
+  EXPECT_EQ(Node("A.f0"), nullptr);
+  Eval("assign(A.f0, 5)");
+  EXPECT_EQ(Eval("A.f0"), "5");
+  EXPECT_EQ(Eval("B.f0"), "0");
+}
+
 TEST_F(EnvTest, DumpsAChainOfClonesLevelByLevel) {
   // Each link clones the one before, so the last is as deep as the chain is long.
   constexpr int kLinks = 3'000;
