@@ -1,6 +1,7 @@
 #include "script/env/env_tree.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "script/env/root_env.h"
@@ -10,7 +11,9 @@
 namespace Game::Zamber {
 
 EnvTree::EnvTree(RootEnv& root, std::string name, EnvTree* parent, Value value)
-    : root_(&root), parent_(parent), name_(std::move(name)), value_(std::move(value)) {}
+    : root_(&root), parent_(parent), name_(std::move(name)), value_(std::move(value)) {
+  if (parent_) holders_.push_back(parent_);
+}
 
 EnvTree* EnvTree::Item(std::string_view name) const {
   const auto found =
@@ -92,18 +95,18 @@ std::optional<Value> EnvTree::TryLookup(Symbol path) const {
 
 void EnvTree::Clone(Symbol target, const Value& envRef) {
   const Symbol* sourcePath = envRef.If<Symbol>();
-  const EnvTree* source = sourcePath ? root_->Tree().FindLocalEnv(*sourcePath) : nullptr;
+  EnvTree* source = sourcePath ? root_->Tree().FindLocalEnv(*sourcePath) : nullptr;
   if (!source || source == FindLocalEnv(target)) return;
 
   // Earlier clones count too: through shared children, the target can lie inside a source of any name.
-  std::unordered_set<const EnvTree*> visited;
-  if (source->Reaches(Deepest(target), visited)) {
+  if (source->Reaches(Deepest(target))) {
     Log::Error("Can't clone {} into {}: it would contain itself.", *sourcePath, target);
     return;
   }
   EnvTree& copy = Set(target, source->value_);
   copy.children_ = source->children_;
   copy.IndexChildren();
+  for (const auto& [name, child] : copy.children_) child->holders_.push_back(&copy);
 }
 
 bool EnvTree::TrySetOther(IScriptAgent*) {
@@ -139,21 +142,50 @@ void EnvTree::IndexChildren() {
   index_ = std::make_unique<std::unordered_map<Symbol, EnvTree*>>(children_.begin(), children_.end());
 }
 
-const EnvTree& EnvTree::Deepest(Symbol path) const {
-  const EnvTree* node = this;
+EnvTree& EnvTree::Deepest(Symbol path) {
+  EnvTree* node = this;
   for (const Symbol segment : path.Segments()) {
-    const EnvTree* child = node->Child(segment);
+    EnvTree* child = node->Child(segment);
     if (!child) break;
     node = child;
   }
   return *node;
 }
 
-bool EnvTree::Reaches(const EnvTree& node, std::unordered_set<const EnvTree*>& visited) const {
+bool EnvTree::Reaches(EnvTree& node) {
   if (this == &node) return true;
-  return visited.insert(this).second && std::ranges::any_of(children_, [&](const auto& child) {
-           return child.second->Reaches(node, visited);
-         });
+
+  // A step down from here and a step up from the node in turns, until the two meet or either side has run
+  // out: the smaller side bounds the search. Below the last link of a chain of clones lies the whole chain,
+  // while above a new clone's target there are only a few nodes.
+  std::unordered_set<const EnvTree*> below{this}, above{&node};
+  std::vector<const EnvTree*> down{this};
+  std::vector<EnvTree*> up{&node};
+  while (!down.empty() && !up.empty()) {
+    const EnvTree* lower = down.back();
+    down.pop_back();
+    for (const auto& [name, child] : lower->children_) {
+      if (above.contains(child)) return true;
+      if (below.insert(child).second) down.push_back(child);
+    }
+
+    EnvTree* upper = up.back();
+    up.pop_back();
+    upper->ForgetFormerHolders();
+    for (EnvTree* holder : upper->holders_) {
+      if (below.contains(holder)) return true;
+      if (above.insert(holder).second) up.push_back(holder);
+    }
+  }
+  return false;
+}
+
+void EnvTree::ForgetFormerHolders() {
+  if (holders_.empty()) return;
+  std::ranges::sort(holders_);
+  holders_.erase(std::ranges::unique(holders_).begin(), holders_.end());
+  const Symbol key = Symbol::FromSegment(name_);
+  std::erase_if(holders_, [&](const EnvTree* holder) { return holder->Child(key) != this; });
 }
 
 }  // namespace Game::Zamber

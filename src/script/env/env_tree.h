@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "script/env/env.h"
 #include "script/ordered_map.h"
@@ -65,8 +65,11 @@ class EnvTree final : public IEnv {
   void IndexChildren();
 
   // The last node that exists on the way down the path.
-  const EnvTree& Deepest(Symbol path) const;
-  bool Reaches(const EnvTree& node, std::unordered_set<const EnvTree*>& visited) const;
+  EnvTree& Deepest(Symbol path);
+  // Whether `node` is this one or lies anywhere below it.
+  bool Reaches(EnvTree& node);
+  // Drops the holders that no longer have this node, and any entered twice.
+  void ForgetFormerHolders();
 
   RootEnv* root_;
   EnvTree* parent_;
@@ -74,6 +77,9 @@ class EnvTree final : public IEnv {
   Value value_;
   Children children_;
   std::unique_ptr<std::unordered_map<Symbol, EnvTree*>> index_;
+  // Every node that has held this one as a child: the parent and each clone made from a holder. A clone that
+  // replaces its children leaves itself here, so an entry counts only while the holder still has this node.
+  std::vector<EnvTree*> holders_;
   bool isAgentDefinition_ = false;
 };
 

@@ -42,6 +42,10 @@ TEST_F(EnvTest, RefusesACloneThatWouldContainItself) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("it would contain itself"))) << clone;
   }
   EXPECT_EQ(root.Tree().ToString(), before);
+
+  // Once B holds other fields, A.x no longer lies below it.
+  Eval("routine(assign(C.c, 3), clone(B, defer(C)), clone(A.x.z, defer(B)))");
+  EXPECT_EQ(Eval("A.x.z.c"), "3");
 }
 
 TEST_F(EnvTest, FindsEachOfManyFieldsThroughClonesAndAssignments) {
