@@ -37,6 +37,9 @@ class OrderedMap {
     return entries_.emplace_back(std::move(key), std::move(value)).second;
   }
 
+  // For a key that the caller knows is not there yet, which spares the walk.
+  T& Append(Key key, T value) { return entries_.emplace_back(std::move(key), std::move(value)).second; }
+
   T& operator[](const Key& key) {
     T* found = Find(key);
     return found ? *found : entries_.emplace_back(key, T()).second;

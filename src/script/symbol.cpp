@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 
 #include "foundation/text/strings.h"
 
@@ -19,6 +19,10 @@ std::uint32_t HashOf(const std::vector<std::string>& segments) {
   return hash;
 }
 
+struct PathHash {
+  std::size_t operator()(const std::vector<std::string>& segments) const { return HashOf(segments); }
+};
+
 }  // namespace
 
 Symbol::Symbol() {
@@ -32,8 +36,9 @@ Symbol Symbol::FromSegments(std::vector<std::string> segments) {
   if (segments.empty()) return {};
 
   // A record never changes and is never dropped, so sharing the table between worlds cannot be observed. It
-  // is not destroyed at exit either, since constants in other files may be used until the very end.
-  static auto& records = *new std::map<std::vector<std::string>, Record>;
+  // is not destroyed at exit either, since constants in other files may be used until the very end. A long
+  // script makes hundreds of thousands, so they are found by hash rather than by comparing paths.
+  static auto& records = *new std::unordered_map<std::vector<std::string>, Record, PathHash>;
   const auto [entry, isNew] = records.try_emplace(std::move(segments));
   auto& [path, record] = *entry;
   if (isNew) {

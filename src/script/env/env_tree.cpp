@@ -1,6 +1,7 @@
 #include "script/env/env_tree.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "script/env/root_env.h"
@@ -10,7 +11,9 @@
 namespace Game::Zamber {
 
 EnvTree::EnvTree(RootEnv& root, std::string name, EnvTree* parent, Value value)
-    : root_(&root), parent_(parent), name_(std::move(name)), value_(std::move(value)) {}
+    : root_(&root), parent_(parent), name_(std::move(name)), value_(std::move(value)) {
+  if (parent_) holders_.push_back(parent_);
+}
 
 EnvTree* EnvTree::Item(std::string_view name) const {
   const auto found =
@@ -21,9 +24,8 @@ EnvTree* EnvTree::Item(std::string_view name) const {
 EnvTree* EnvTree::FindSubEnv(FieldPath segments) const {
   auto* node = const_cast<EnvTree*>(this);
   for (const Symbol segment : segments) {
-    EnvTree** child = node->children_.Find(segment);
-    if (!child) return nullptr;
-    node = *child;
+    node = node->Child(segment);
+    if (!node) return nullptr;
   }
   return node;
 }
@@ -31,25 +33,52 @@ EnvTree* EnvTree::FindSubEnv(FieldPath segments) const {
 EnvTree& EnvTree::Set(Symbol path, Value value) {
   EnvTree* node = this;
   for (const Symbol segment : path.Segments()) {
-    EnvTree*& child = node->children_[segment];
-    if (!child) child = &root_->MakeNode(segment.First(), node);
-    node = child;
+    EnvTree* child = node->Child(segment);
+    node = child ? child : &node->AddChild(segment);
   }
   node->value_ = std::move(value);
   return *node;
 }
 
 std::string EnvTree::ToString() const {
-  if (children_.empty()) return VM::Stringify(value_);
-
+  // What a node at depth d writes has d tabs after each of its line breaks, which is what indenting each
+  // child's own dump below its parent's line comes to.
   std::string text;
-  if (!value_.IsNull()) text += fmt::format(" ({}) ", VM::Stringify(value_));
-  if (isAgentDefinition_) text += "<agent> ";
-  text += "{";
-  for (const auto& [name, child] : children_) {
-    text += fmt::format("\n\t{}: {}", name.First(), IndentLines(child->ToString(), "\t"));
+  const auto write = [&](std::string_view part, std::size_t depth) {
+    for (std::size_t end = part.find('\n'); end != std::string_view::npos; end = part.find('\n')) {
+      text.append(part.substr(0, end + 1)).append(depth, '\t');
+      part.remove_prefix(end + 1);
+    }
+    text.append(part);
+  };
+
+  // The nodes whose children are being written, each with the number of them written so far.
+  std::vector<std::pair<const EnvTree*, int>> open;
+  const auto enter = [&](const EnvTree& node) {
+    const std::size_t depth = open.size();
+    if (node.children_.empty()) return write(VM::Stringify(node.value_), depth);
+
+    if (!node.value_.IsNull()) write(fmt::format(" ({}) ", VM::Stringify(node.value_)), depth);
+    if (node.isAgentDefinition_) text += "<agent> ";
+    text += "{";
+    open.emplace_back(&node, 0);
+  };
+
+  enter(*this);
+  while (!open.empty()) {
+    const auto [node, written] = open.back();
+    const std::size_t depth = open.size() - 1;
+    if (written == node->children_.size()) {
+      text.append("\n").append(depth, '\t').append("}");
+      open.pop_back();
+      continue;
+    }
+    ++open.back().second;
+    const auto& [name, child] = *(node->children_.begin() + written);
+    write(fmt::format("\n\t{}: ", name.First()), depth);
+    enter(*child);
   }
-  return text + "\n}";
+  return text;
 }
 
 std::string EnvTree::GetFullName(bool skipRoot) const {
@@ -66,16 +95,18 @@ std::optional<Value> EnvTree::TryLookup(Symbol path) const {
 
 void EnvTree::Clone(Symbol target, const Value& envRef) {
   const Symbol* sourcePath = envRef.If<Symbol>();
-  const EnvTree* source = sourcePath ? root_->Tree().FindLocalEnv(*sourcePath) : nullptr;
+  EnvTree* source = sourcePath ? root_->Tree().FindLocalEnv(*sourcePath) : nullptr;
   if (!source || source == FindLocalEnv(target)) return;
 
   // Earlier clones count too: through shared children, the target can lie inside a source of any name.
-  std::unordered_set<const EnvTree*> visited;
-  if (source->Reaches(Deepest(target), visited)) {
+  if (source->Reaches(Deepest(target))) {
     Log::Error("Can't clone {} into {}: it would contain itself.", *sourcePath, target);
     return;
   }
-  Set(target, source->value_).children_ = source->children_;
+  EnvTree& copy = Set(target, source->value_);
+  copy.children_ = source->children_;
+  copy.IndexChildren();
+  for (const auto& [name, child] : copy.children_) child->holders_.push_back(&copy);
 }
 
 bool EnvTree::TrySetOther(IScriptAgent*) {
@@ -83,21 +114,78 @@ bool EnvTree::TrySetOther(IScriptAgent*) {
   return false;
 }
 
-const EnvTree& EnvTree::Deepest(Symbol path) const {
-  const EnvTree* node = this;
+EnvTree* EnvTree::Child(Symbol name) const {
+  if (index_) {
+    const auto found = index_->find(name);
+    return found != index_->end() ? found->second : nullptr;
+  }
+  EnvTree* const* child = children_.Find(name);
+  return child ? *child : nullptr;
+}
+
+EnvTree& EnvTree::AddChild(Symbol name) {
+  EnvTree& child = root_->MakeNode(name.First(), this);
+  children_.Append(name, &child);
+  if (index_) {
+    index_->emplace(name, &child);
+  } else if (children_.size() >= kIndexedFrom) {
+    IndexChildren();
+  }
+  return child;
+}
+
+void EnvTree::IndexChildren() {
+  if (children_.size() < kIndexedFrom) {
+    index_.reset();
+    return;
+  }
+  index_ = std::make_unique<std::unordered_map<Symbol, EnvTree*>>(children_.begin(), children_.end());
+}
+
+EnvTree& EnvTree::Deepest(Symbol path) {
+  EnvTree* node = this;
   for (const Symbol segment : path.Segments()) {
-    EnvTree* const* child = node->children_.Find(segment);
+    EnvTree* child = node->Child(segment);
     if (!child) break;
-    node = *child;
+    node = child;
   }
   return *node;
 }
 
-bool EnvTree::Reaches(const EnvTree& node, std::unordered_set<const EnvTree*>& visited) const {
+bool EnvTree::Reaches(EnvTree& node) {
   if (this == &node) return true;
-  return visited.insert(this).second && std::ranges::any_of(children_, [&](const auto& child) {
-           return child.second->Reaches(node, visited);
-         });
+
+  // A step down from here and a step up from the node in turns, until the two meet or either side has run
+  // out: the smaller side bounds the search. Below the last link of a chain of clones lies the whole chain,
+  // while above a new clone's target there are only a few nodes.
+  std::unordered_set<const EnvTree*> below{this}, above{&node};
+  std::vector<const EnvTree*> down{this};
+  std::vector<EnvTree*> up{&node};
+  while (!down.empty() && !up.empty()) {
+    const EnvTree* lower = down.back();
+    down.pop_back();
+    for (const auto& [name, child] : lower->children_) {
+      if (above.contains(child)) return true;
+      if (below.insert(child).second) down.push_back(child);
+    }
+
+    EnvTree* upper = up.back();
+    up.pop_back();
+    upper->ForgetFormerHolders();
+    for (EnvTree* holder : upper->holders_) {
+      if (below.contains(holder)) return true;
+      if (above.insert(holder).second) up.push_back(holder);
+    }
+  }
+  return false;
+}
+
+void EnvTree::ForgetFormerHolders() {
+  if (holders_.empty()) return;
+  std::ranges::sort(holders_);
+  holders_.erase(std::ranges::unique(holders_).begin(), holders_.end());
+  const Symbol key = Symbol::FromSegment(name_);
+  std::erase_if(holders_, [&](const EnvTree* holder) { return holder->Child(key) != this; });
 }
 
 }  // namespace Game::Zamber

@@ -1,17 +1,20 @@
 // A node of the definition tree, which holds every field of every loaded script.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 #include "script/env/env.h"
 #include "script/ordered_map.h"
 
 namespace Game::Zamber {
 
-// Clones share their children, so a node may hang below several others. All nodes belong to the root
-// environment and last as long as it does.
+// Clones share their children, so a node may hang below several others, and a chain of clones each made from
+// the last can make the tree as deep as the script is long: nothing here walks it by recursion. All nodes
+// belong to the root environment and last as long as it does.
 class EnvTree final : public IEnv {
  public:
   using Children = OrderedMap<Symbol, EnvTree*>;
@@ -37,7 +40,8 @@ class EnvTree final : public IEnv {
   EnvTree& Set(Symbol path, Value value);
   EnvTree& Touch(Symbol path) { return Set(path, {}); }
 
-  // This node and all below it, as error reports show them.
+  // This node and all below it, as error reports show them: a node that several hold is written out below
+  // each of them.
   std::string ToString() const;
 
   RootEnv* Root() const override { return root_; }
@@ -52,15 +56,30 @@ class EnvTree final : public IEnv {
   bool TrySetOther(IScriptAgent* other) override;
 
  private:
+  // Past this many children, a node finds them through a hash table: every agent of a kind hangs below one
+  // node, and a script may have thousands.
+  static constexpr int kIndexedFrom = 16;
+
+  EnvTree* Child(Symbol name) const;
+  EnvTree& AddChild(Symbol name);
+  void IndexChildren();
+
   // The last node that exists on the way down the path.
-  const EnvTree& Deepest(Symbol path) const;
-  bool Reaches(const EnvTree& node, std::unordered_set<const EnvTree*>& visited) const;
+  EnvTree& Deepest(Symbol path);
+  // Whether `node` is this one or lies anywhere below it.
+  bool Reaches(EnvTree& node);
+  // Drops the holders that no longer have this node, and any entered twice.
+  void ForgetFormerHolders();
 
   RootEnv* root_;
   EnvTree* parent_;
   std::string name_;
   Value value_;
   Children children_;
+  std::unique_ptr<std::unordered_map<Symbol, EnvTree*>> index_;
+  // Every node that has held this one as a child: the parent and each clone made from a holder. A clone that
+  // replaces its children leaves itself here, so an entry counts only while the holder still has this node.
+  std::vector<EnvTree*> holders_;
   bool isAgentDefinition_ = false;
 };
 

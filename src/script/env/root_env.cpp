@@ -1,6 +1,6 @@
 #include "script/env/root_env.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/world.h"
 #include "foundation/data/text_asset_file.h"
@@ -40,13 +40,14 @@ bool RootEnv::LoadZamber(const std::string& path) {
 
   const Parsing::ParsedScript script = Parsing::Parser::Parse(file);
   std::vector<std::string> agents;
+  std::unordered_set<std::string> named;
   for (const auto& [agentPath, routine] : script.programs) {
     Log::Info("Loading: {}", agentPath);
     VM::Eval(routine, Tree());
     if (EnvTree* definition = Tree().FindLocalEnv(agentPath)) definition->MarkAsAgentDefinition();
 
     const std::string& name = agentPath.AsDottedString();
-    if (std::ranges::find(agents, name) == agents.end()) agents.push_back(name);
+    if (named.insert(name).second) agents.push_back(name);
   }
   CheckValidity(Tree(), std::move(agents), balanceDB_);
   return !script.wasCutShort;

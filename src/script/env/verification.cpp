@@ -1,5 +1,11 @@
 #include "script/env/verification.h"
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
 #include "script/script_error.h"
@@ -7,15 +13,92 @@
 namespace Game::Zamber {
 namespace {
 
+// The column of the node's own Balance path, or none when its value is no such path.
+std::optional<std::string_view> BalanceKeyOf(const EnvTree& node) {
+  const Symbol* path = node.value().If<Symbol>();
+  if (!path || !path->Matches(0, "Balance")) return std::nullopt;
+  return path->Length() > 1 ? std::string_view(path->Path()[1]) : std::string_view("<missing-key>");
+}
+
+// What the check of a definition needs of the Balance paths in a node and all below it. Clones share their
+// nodes, so a node can lie below many definitions, and a chain of clones lies below every later link of it:
+// each node is looked at once for all of them.
+struct BalancePaths {
+  // The first node on the way down that holds a path itself or has more than one child with paths below;
+  // none when there are no paths below.
+  const EnvTree* start = nullptr;
+  // Only at a start: each column that the paths below it name, once,
+  std::vector<std::string_view> keys;
+  // and the starts of its children that have paths, in the children's order.
+  std::vector<const EnvTree*> branches;
+};
+
+class BalanceSurvey {
+ public:
+  const BalancePaths& Of(const EnvTree& top) {
+    // Children before their parents, without recursion: the tree may be as deep as the script is long.
+    std::vector<std::pair<const EnvTree*, bool>> pending{{&top, false}};
+    while (!pending.empty()) {
+      const auto [node, entered] = pending.back();
+      if (entered || !known_.try_emplace(node).second) {
+        pending.pop_back();
+        if (entered) known_.at(node) = Summarise(*node);
+        continue;
+      }
+      pending.back().second = true;
+      for (const auto& [name, child] : node->children()) {
+        if (!known_.contains(child)) pending.emplace_back(child, false);
+      }
+    }
+    return known_.at(&top);
+  }
+
+  // Calls `visit` with the column of each Balance path below the start, in the order of the tree.
+  void ForEachPath(const EnvTree& start, const std::function<void(std::string_view)>& visit) const {
+    std::vector<const EnvTree*> pending{&start};
+    while (!pending.empty()) {
+      const EnvTree& node = *pending.back();
+      pending.pop_back();
+      if (const auto key = BalanceKeyOf(node)) visit(*key);
+      const std::vector<const EnvTree*>& branches = known_.at(&node).branches;
+      pending.insert(pending.end(), branches.rbegin(), branches.rend());
+    }
+  }
+
+ private:
+  BalancePaths Summarise(const EnvTree& node) const {
+    BalancePaths paths;
+    for (const auto& [name, child] : node.children()) {
+      if (const EnvTree* start = known_.at(child).start) paths.branches.push_back(start);
+    }
+    const std::optional<std::string_view> own = BalanceKeyOf(node);
+    if (!own && paths.branches.size() <= 1) {
+      return {.start = paths.branches.empty() ? nullptr : paths.branches.front()};
+    }
+
+    paths.start = &node;
+    if (own) paths.keys.push_back(*own);
+    for (const EnvTree* branch : paths.branches) {
+      const std::vector<std::string_view>& keys = known_.at(branch).keys;
+      paths.keys.insert(paths.keys.end(), keys.begin(), keys.end());
+    }
+    std::ranges::sort(paths.keys);
+    paths.keys.erase(std::ranges::unique(paths.keys).begin(), paths.keys.end());
+    return paths;
+  }
+
+  std::unordered_map<const EnvTree*, BalancePaths> known_;
+};
+
 void Error(std::string_view message, std::string_view fullName) {
   Log::Error("{}\n   <b>Agent</b> {}\n   <b>Message</b> {}", ReportTitle("Verification Error"), fullName,
              IndentLines(message, "     "));
   App::BreakIntoDebugger();
 }
 
-void CheckHasBalanceValue(const std::string& type, const std::string& balanceKey,
-                          const Balance::BalanceDB& balance) {
-  const auto bundle = balance.TryGetBalance(type);
+// `bundle` is what the balance database gave for the type when asked for this check.
+void CheckHasBalanceValue(const std::optional<Balance::BalanceBundle>& bundle, std::string_view type,
+                          std::string_view balanceKey) {
   if (!bundle) {
     Error("No balance provider loaded / created.", type);
   } else if (!bundle->TryGetValue(balanceKey)) {
@@ -23,36 +106,59 @@ void CheckHasBalanceValue(const std::string& type, const std::string& balanceKey
   }
 }
 
-void CollectFaultyObjects(const EnvTree& subject, const std::string& type,
-                          const Balance::BalanceDB& balance) {
-  if (const Symbol* path = subject.value().If<Symbol>(); path && path->Matches(0, "Balance")) {
-    CheckHasBalanceValue(type, path->Get(1, "<missing-key>"), balance);
-  }
-  for (const auto& [name, child] : subject.children()) CollectFaultyObjects(*child, type, balance);
+void CollectFaultyObjects(const EnvTree& subject, const std::string& type, const Balance::BalanceDB& balance,
+                          BalanceSurvey& survey) {
+  const EnvTree* start = survey.Of(subject).start;
+  if (!start) return;
+
+  // Every check asks for the type's bundle anew, and the answer cannot change while the tree is checked: when
+  // the first answer has each column that the paths name, no check would report anything.
+  std::optional<Balance::BalanceBundle> bundle = balance.TryGetBalance(type);
+  const auto hasValue = [&](std::string_view key) { return bundle->TryGetValue(key) != nullptr; };
+  if (bundle && std::ranges::all_of(survey.Of(*start).keys, hasValue)) return;
+
+  bool asked = true;
+  survey.ForEachPath(*start, [&](std::string_view key) {
+    if (!std::exchange(asked, false)) bundle = balance.TryGetBalance(type);
+    CheckHasBalanceValue(bundle, type, key);
+  });
 }
 
 }  // namespace
 
 std::vector<const EnvTree*> FindAgentDefinitions(const EnvTree& node) {
-  if (node.IsAgentDefinition()) return {&node};
-
   std::vector<const EnvTree*> definitions;
-  for (const auto& [name, child] : node.children()) {
-    const auto below = FindAgentDefinitions(*child);
-    definitions.insert(definitions.end(), below.begin(), below.end());
+  std::unordered_set<const EnvTree*> seen;
+  std::vector<const EnvTree*> pending{&node};
+  while (!pending.empty()) {
+    const EnvTree* next = pending.back();
+    pending.pop_back();
+    if (!seen.insert(next).second) continue;
+    if (next->IsAgentDefinition()) {
+      definitions.push_back(next);
+      continue;
+    }
+    const std::size_t firstChild = pending.size();
+    for (const auto& [name, child] : next->children()) pending.push_back(child);
+    std::reverse(pending.begin() + firstChild, pending.end());
   }
   return definitions;
 }
 
 void CheckValidity(const EnvTree& tree, std::vector<std::string> agents, const Balance::BalanceDB& balance) {
+  std::unordered_set<std::string_view> unchecked(agents.begin(), agents.end());
+  BalanceSurvey survey;
   for (const EnvTree* definition : FindAgentDefinitions(tree)) {
     const std::string name = definition->GetFullName(true);
-    if (std::erase(agents, name) > 0) CollectFaultyObjects(*definition, name, balance);
+    if (unchecked.erase(name) > 0) CollectFaultyObjects(*definition, name, balance, survey);
   }
-  if (agents.empty()) return;
+  std::vector<std::string_view> left;
+  std::ranges::copy_if(agents, std::back_inserter(left),
+                       [&](std::string_view name) { return unchecked.contains(name); });
+  if (left.empty()) return;
 
-  std::string report = fmt::format("{} agents failed to load properly.", agents.size());
-  for (const std::string& name : agents) report += fmt::format("\n  - '{}'\n", name);
+  std::string report = fmt::format("{} agents failed to load properly.", left.size());
+  for (const std::string_view name : left) report += fmt::format("\n  - '{}'\n", name);
   Log::Error(report);
 }
 

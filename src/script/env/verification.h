@@ -9,7 +9,8 @@
 
 namespace Game::Zamber {
 
-// In the order of the tree. A definition inside another is not found.
+// In the order of the tree, each once, though clones may hang it below several nodes. A definition inside
+// another is not found.
 std::vector<const EnvTree*> FindAgentDefinitions(const EnvTree& node);
 
 // Logs an error for each fault in the agents of those dotted names. Only fields that hold nothing but a

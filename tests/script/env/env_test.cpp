@@ -42,6 +42,42 @@ TEST_F(EnvTest, RefusesACloneThatWouldContainItself) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("it would contain itself"))) << clone;
   }
   EXPECT_EQ(root.Tree().ToString(), before);
+
+  // Once B holds other fields, A.x no longer lies below it.
+  Eval("routine(assign(C.c, 3), clone(B, defer(C)), clone(A.x.z, defer(B)))");
+  EXPECT_EQ(Eval("A.x.z.c"), "3");
+}
+
+TEST_F(EnvTest, FindsEachOfManyFieldsThroughClonesAndAssignments) {
+  for (int i = 0; i < 40; ++i) root.Tree().Set(fmt::format("A.f{}", i), i);
+  Eval(
+      "routine(clone(B, defer(A)), assign(B.f40, 40), assign(B.f3, 33), assign(C.c, 1), clone(A, defer(C)))");
+  for (int i = 0; i <= 40; ++i)
+    EXPECT_EQ(Eval(fmt::format("B.f{}", i)), i == 3 ? "33" : std::to_string(i)) << i;
+  EXPECT_EQ(Node("A.f0"), nullptr);
+  Eval("assign(A.f0, 5)");
+  EXPECT_EQ(Eval("A.f0"), "5");
+  EXPECT_EQ(Eval("B.f0"), "0");
+}
+
+TEST_F(EnvTest, DumpsAChainOfClonesLevelByLevel) {
+  // Each link clones the one before, so the last is as deep as the chain is long.
+  constexpr int kLinks = 3'000;
+  root.Tree().Set("L0.v", 0);
+  for (int i = 1; i < kLinks; ++i) {
+    root.Tree().Set(fmt::format("L{}.v", i), i);
+    root.Tree().Clone(fmt::format("L{}.Next", i), Symbol(fmt::format("L{}", i - 1)));
+  }
+
+  std::string expected;
+  for (int depth = 0; depth < kLinks; ++depth) {
+    const std::string indent(depth + 1, '\t');
+    expected += fmt::format("{{\n{}v: {}", indent, kLinks - 1 - depth);
+    if (depth < kLinks - 1) expected += fmt::format("\n{}Next: ", indent);
+  }
+  for (int depth = kLinks - 1; depth >= 0; --depth) expected += "\n" + std::string(depth, '\t') + "}";
+  // Not EXPECT_EQ, which would print megabytes of tabs.
+  EXPECT_TRUE(Node(fmt::format("L{}", kLinks - 1))->ToString() == expected);
 }
 
 TEST_F(EnvTest, AnAgentSeesItsOverridesThenItsFieldsThenItsDefinition) {

@@ -66,6 +66,64 @@ TEST_F(RootEnvTest, VerifiesPlainBalancePathsAndStillSucceeds) {
   EXPECT_EQ(breaks, 3);
 }
 
+TEST_F(RootEnvTest, LoadsAChainOfTwentyThousandClonesAndChecksEveryLink) {
+  int breaks = 0;
+  world().platform.debuggerBreak = [&] { ++breaks; };
+  WriteDataFile("chain.csv", "Name,Health\nEnemy,30\n");
+  root.LoadBalanceCSVs({}, {"chain.csv"}, {});
+  // Each link's Health clones the Health before it, so below the last link the tree is 20,000 levels deep.
+  // Only the first link names a column that the table lacks, and every link reaches it.
+  constexpr int kLinks = 20'000;
+  std::string script = "Enemy.Link0 { Health { Amount: Balance.Health  Shield: Balance.Shield } }\n";
+  for (int i = 1; i < kLinks; ++i) {
+    script +=
+        fmt::format("Enemy.Link{} {{ Health {{ Amount: {}  Inner: Enemy.Link{}.Health }} }}\n", i, i, i - 1);
+  }
+  EXPECT_TRUE(Load(script));
+
+  const std::vector<std::string> errors = TakeErrors();
+  const std::vector<const EnvTree*> definitions = FindAgentDefinitions(root.Tree());
+  ASSERT_EQ(errors.size(), kLinks);
+  ASSERT_EQ(definitions.size(), kLinks);
+  int wrong = 0;
+  for (int i = 0; i < kLinks; ++i) {
+    const std::string name = fmt::format("Enemy.Link{}", i);
+    wrong +=
+        definitions[i] != Node(name) ||
+        !errors[i].ends_with(name + "\n   <b>Message</b> The balance key 'Shield' has no associated value.");
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(breaks, kLinks);
+
+  // Each level down from the last link holds the number of the link that it came from, and the foot holds the
+  // first link's own fields.
+  const EnvTree* level = Node(fmt::format("Enemy.Link{}.Health", kLinks - 1));
+  int depth = 0;
+  for (; level->Item("Inner"); level = level->Item("Inner"), ++depth) {
+    if (VM::Stringify(level->Item("Amount")->value()) != std::to_string(kLinks - 1 - depth)) break;
+  }
+  EXPECT_EQ(depth, kLinks - 1);
+  EXPECT_EQ(level->Item("Shield"), Node("Enemy.Link0.Health.Shield"));
+
+  Eval("clone(Enemy.Link1.Health.Inner.Loop, defer(Enemy.Link19999.Health))");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("it would contain itself")));
+  Eval("clone(Enemy.Copy.Health, defer(Enemy.Link19999.Health))");
+  EXPECT_EQ(Node("Enemy.Copy.Health.Inner"), Node("Enemy.Link19999.Health.Inner"));
+}
+
+TEST_F(RootEnvTest, FindsEachDefinitionOnceThoughClonesHangItBelowManyNodes) {
+  // Plain scopes, each cloned from the last, with a definition at the foot: the walk goes 20,000 levels deep
+  // and comes to the definition once through every scope.
+  root.Tree().Set("Scope0.Enemy.Foot.Move.Speed", 1);
+  Node("Scope0.Enemy.Foot")->MarkAsAgentDefinition();
+  for (int i = 1; i < 20'000; ++i) {
+    root.Tree().Clone(fmt::format("Scope{}.Next", i), Symbol(fmt::format("Scope{}", i - 1)));
+  }
+  root.Tree().Set("Scope5.Own.Health.Amount", 2);
+  Node("Scope5.Own")->MarkAsAgentDefinition();
+  EXPECT_THAT(FindAgentDefinitions(root.Tree()), ElementsAre(Node("Scope0.Enemy.Foot"), Node("Scope5.Own")));
+}
+
 TEST_F(RootEnvTest, WarnsOnceWhenScriptsComeBeforeTheTables) {
   EXPECT_TRUE(root.LoadZamber(std::vector<std::string>()));
   EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("BalanceDB is not initialized")));
