@@ -40,5 +40,8 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Debian 12's mold can start the read-only-after-relocation range a few bytes before its page, in a page that
+  # nothing maps, and the loader then refuses the program ("cannot apply additional memory protection after
+  # relocation"). Each segment on a page of its own keeps the range where it belongs.
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
