@@ -36,6 +36,8 @@ int Milliseconds(DriveProcess::Clock::time_point deadline) {
 }  // namespace
 
 DriveProcess::DriveProcess(const fs::path& saveFolder, const std::vector<std::string>& commands) {
+  // A game that died before it read its commands must fail the test, not end it.
+  std::signal(SIGPIPE, SIG_IGN);
   fs::create_directories(saveFolder);
   // Watched before the game starts, so that every change it makes is seen.
   watch_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -70,6 +72,10 @@ DriveProcess::DriveProcess(const fs::path& saveFolder, const std::vector<std::st
     throw std::runtime_error("cannot start " + program);
   }
 
+  Send(commands);
+}
+
+void DriveProcess::Send(const std::vector<std::string>& commands) {
   std::string script;
   for (const std::string& command : commands) script += command + "\n";
   // A pipe holds far more than any script, so this does not wait for the game.

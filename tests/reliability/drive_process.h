@@ -16,8 +16,8 @@ class DriveProcess {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // Starts it with --seed 1 on the save folder, and hands it every command at once. Its input stays open, so
-  // that after the last answer it waits, alive, until Finish or Kill.
+  // Starts it with --seed 1 on the save folder, and hands it the commands. Its input stays open, so that
+  // after the last answer it waits, alive and still, for more.
   DriveProcess(const std::filesystem::path& saveFolder, const std::vector<std::string>& commands);
   DriveProcess(const DriveProcess&) = delete;
   DriveProcess& operator=(const DriveProcess&) = delete;
@@ -30,6 +30,9 @@ class DriveProcess {
   // Everything it printed so far, and what it wrote to its standard error once it has ended.
   const std::string& output() const { return output_; }
   const std::string& errors() const { return errors_; }
+
+  // Hands it more commands.
+  void Send(const std::vector<std::string>& commands);
 
   // Waits for the answer to the command of that index, counted from 0. False when the program ended first
   // or the deadline passed.

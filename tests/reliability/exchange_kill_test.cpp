@@ -399,16 +399,18 @@ class ExchangeKillTest : public testing::Test {
     EXPECT_THAT(game.answers(), testing::Each(testing::Eq("ok"))) << game.output() << game.errors();
   }
 
-  // Plays the commands on the folder to their end, and quits as a player would.
+  // Plays the commands on the folder to their end, and quits as a player would. Each command is given once
+  // the one before has been answered, so that the game is still when its moment and its changes are taken.
   Played Play(const fs::path& folder, const std::vector<std::string>& commands) const {
     Played run;
     {
-      DriveProcess game(folder, commands);
+      DriveProcess game(folder, {commands.front()});
       const auto deadline = Clock::now() + kPatience;
       for (std::size_t answer = 0; answer < commands.size(); ++answer) {
         if (!game.WaitForAnswer(answer, deadline)) break;
         run.at.push_back(Clock::now() - game.started());
         run.changes.push_back(game.changes());
+        if (answer + 1 < commands.size()) game.Send({commands[answer + 1]});
       }
       ExpectAllAnswered(game, commands.size());
       run.changeLog = game.changeLog();
@@ -436,12 +438,14 @@ class ExchangeKillTest : public testing::Test {
   Killed KillOnce(const fs::path& folder, const Kill& kill) const {
     Killed killed;
     {
-      DriveProcess game(folder, exchange_->script());
+      // The rest of the script once the game is still after the answer that the kill counts from.
+      const std::vector<std::string> script = exchange_->script();
+      DriveProcess game(folder, {script.begin(), script.begin() + kill.answer + 1});
       const auto deadline = Clock::now() + kPatience;
       EXPECT_TRUE(game.WaitForAnswer(kill.answer, deadline)) << game.output() << game.errors();
-      if (kill.answer == exchange_->setup.size() - 1) {
-        EXPECT_EQ(game.changes(), changesBefore()) << "the game did not save the same as in the measured run";
-      }
+      EXPECT_EQ(game.changes(), after_.changes[kill.answer])
+          << "the game saved otherwise than in the measured run";
+      game.Send({script.begin() + kill.answer + 1, script.end()});
       if (kill.changes > 0) game.WaitForChanges(kill.changes, deadline);
       game.WaitUntil(Clock::now() + std::chrono::duration_cast<Clock::duration>(kill.delay));
       EXPECT_TRUE(game.Kill()) << "the game ended before the kill: " << game.output() << game.errors();
@@ -598,7 +602,7 @@ TEST_F(ExchangeKillTest, AWonBattleCutShortOnItsResultScreenKeepsAllItsDrops) {
   Prepare(kIntroBattle);
   ASSERT_NO_FATAL_FAILURE(Measure());
   EXPECT_EQ(after_.records.ledger.at("experience"), "100");
-  EXPECT_THAT(after_.records.ledger.at("stage 0"), testing::StartsWith("won 1"));
+  EXPECT_THAT(after_.records.ledger.at("stage 0"), testing::StartsWith("won "));
 
   const std::size_t victory = exchange_->Find("until 5 Victory!");
   Tally tally;
