@@ -46,8 +46,8 @@ TEST_F(CommandsTest, TapsByTextPathAndPointAndReadsTheScreenFromTheTopLeft) {
 }
 
 TEST_F(CommandsTest, AFailedCommandSaysWhyAndTheRestGoOn) {
-  EXPECT_THAT(Run("dance\nwait soon\ntap Nothing\ntap /Nowhere\nuntil 0.2 Never\nback\n"),
-              MatchesRegex("(error: [^\n]+\n){5}ok\n"));
+  EXPECT_THAT(Run("dance\nwait soon\ntap Nothing\ntap /Nowhere\nuntil 0.2 Never\nfight 10\nback\n"),
+              MatchesRegex("(error: [^\n]+\n){6}ok\n"));
   EXPECT_FALSE(succeeded);
 }
 

@@ -2,8 +2,10 @@
 
 #include <istream>
 #include <map>
+#include <optional>
 #include <sstream>
 
+#include "drive/fight.h"
 #include "drive/monkey.h"
 #include "engine/canvas/inspection.h"
 
@@ -21,6 +23,11 @@ class Arguments {
     if (!(words_ >> number) || std::abs(number) > kLargestNumber)
       throw std::runtime_error("expected a number");
     return number;
+  }
+
+  std::optional<float> OptionalNumber() {
+    if ((words_ >> std::ws).eof()) return std::nullopt;
+    return Number();
   }
 
   Vec2 Point() {
@@ -84,6 +91,12 @@ bool RunCommands(Driver& driver, std::uint64_t seed, std::istream& in, std::ostr
        }},
       {"back", [&](Arguments&) { driver.Back(); }},
       {"shot", [&](Arguments& args) { driver.Shot(args.Rest()); }},
+      {"fight",
+       [&](Arguments& args) {
+         const float seconds = args.Number();
+         const std::optional<float> deals = args.OptionalNumber();
+         Fight(driver, seconds, deals ? std::optional(static_cast<int>(*deals)) : std::nullopt);
+       }},
       {"monkey",
        [&](Arguments& args) { PlayAtRandom(driver, monkeyRandom, static_cast<int>(args.Number())); }},
   };

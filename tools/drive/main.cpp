@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
       argc, argv,
       "Runs the game without a display, by commands on standard input: wait SECONDS, until SECONDS TEXT, "
       "texts, "
-      "tap TEXT|/Object/Path|X Y, drag X1 Y1 X2 Y2, back, shot FILE.png, monkey N.",
+      "tap TEXT|/Object/Path|X Y, drag X1 Y1 X2 Y2, back, shot FILE.png, fight SECONDS [DEALS], monkey N.",
       [&](CLI::App& commandLine) { options.AddTo(commandLine); },
       [&](const HostOptions& host) {
         HeadlessApp app(host, options);
