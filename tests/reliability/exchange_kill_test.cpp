@@ -507,7 +507,7 @@ class ExchangeKillTest : public testing::Test {
   // Prints where the kills fell, and expects that none went wrong.
   void Report(const Tally& tally) {
     const std::string line = fmt::format(
-        "{}: {} kills, {} before the exchange's first change to the saves, {} inside its changes, {} after; "
+        "{}: {} kills, {} before the exchange's first change to the saves, {} among its changes, {} after; "
         "{} "
         "found wanting ({}, {} and {})",
         exchange_->name, tally.all(), tally.kills[0], tally.kills[1], tally.kills[2], tally.allFaults(),
