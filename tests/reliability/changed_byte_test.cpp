@@ -109,7 +109,7 @@ class ChangedByteTest : public testing::Test {
   }
 
   fs::path CopyOfSaves(const TemporaryFolder& into) const {
-    const fs::path folder = into.path() / "saves";
+    fs::path folder = into.path() / "saves";
     fs::copy(saves_.path(), folder, fs::copy_options::recursive);
     return folder;
   }

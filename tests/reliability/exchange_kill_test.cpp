@@ -151,7 +151,7 @@ std::string Mix(const Ledger& before, const Ledger& after, const Ledger& now) {
     } else if (is == was) {
       unchanged += line;
     } else {
-      neither += line + ", " + is + " now";
+      neither += fmt::format("{}, {} now", line, is);
     }
   }
   return fmt::format("the records hold part of the exchange.\nAs after it:{}\nAs before it:{}\nAs neither:{}",
@@ -376,7 +376,7 @@ class ExchangeKillTest : public testing::Test {
   }
 
   fs::path CopyOfPrepared(const TemporaryFolder& place) const {
-    const fs::path folder = place.path() / "saves";
+    fs::path folder = place.path() / "saves";
     fs::create_directories(folder);
     fs::copy(prepared_.path(), folder, fs::copy_options::recursive);
     return folder;

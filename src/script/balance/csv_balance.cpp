@@ -85,8 +85,11 @@ Generator<BalanceBundle> CSVBalanceSourceDB::MakeSources(Generator<CSV::Sheet> s
 }
 
 void CSVBalanceSourceDB::LoadFromCSV(const std::vector<std::string>& paths) {
-  for (BalanceBundle& bundle : MakeSources(CSVBalanceUtils::Read(CSVBalanceUtils::Open(paths))))
-    AddNew(sources_, bundle.TypeName(), std::move(bundle));
+  for (BalanceBundle& bundle : MakeSources(CSVBalanceUtils::Read(CSVBalanceUtils::Open(paths)))) {
+    // The name is taken before the bundle moves into the table.
+    const auto typeName = bundle.TypeName();
+    AddNew(sources_, typeName, std::move(bundle));
+  }
 }
 
 std::optional<BalanceBundle> CSVBalanceSourceDB::TryGetBalance(Zamber::Symbol typeName) const {
