@@ -1,6 +1,7 @@
 #include "battle/battle_test.h"
 #include "battle/enemies/modifiers.h"
 #include "battle/session/drop_manager.h"
+#include "player/profile/player_profile.h"
 #include "player/stages/stage_sheets.h"
 
 using enum Ostrel::CurrencyTypes;
@@ -99,6 +100,35 @@ TEST_F(DropTest, ScarceSharesComeByChance) {
     paid += Earned()[MATERIALS];
   }
   EXPECT_NEAR(paid, 100, 30);
+}
+
+// The payout is drawn when the outcome fixes it, in the order the result screen shows it: the material's kind,
+// the blueprint's, how many stars, and each star's rank and kind.
+TEST_F(DropTest, TheOutcomeDrawsThePayoutInTheOrderOfItsSteps) {
+  Start({.gold = 50, .blueprint = 2, .material = 3, .star = 5}, 1);
+  DropManager& drops = DropManager::Instance();
+  drops.OnAllWavesDefeated();
+  const int stars = drops.earnedDrops.at(STARS).amount;
+  Ostrel::PlayerProfile& profile = Ostrel::PlayerProfile::instance();
+  const RandomGenerator before = Random::Shared();
+
+  const DropManager::Payout& payout = drops.SettleOutcome(true, 0, 1);
+
+  Random::Shared() = before;
+  EXPECT_EQ(payout.drops.at(MATERIALS).subID, profile.inventory->GetRandomMaterialID());
+  EXPECT_EQ(payout.drops.at(BLUEPRINTS).subID, profile.inventory->GetRandomBlueprintID());
+  const int count = Random::Range(1, stars + 1);
+  std::vector<int> ranks;
+  for (int star = 0; star < count; ++star) {
+    ranks.push_back(StageEconomy::GetRandomStarLevelForStage(0));
+    // Each star's kind is drawn after its rank.
+    Ostrel::ItemLibrary::instance().CreateRandomStarItem(ranks.back(), profile.level());
+  }
+  ASSERT_EQ(payout.stars.size(), ranks.size());
+  for (std::size_t star = 0; star < ranks.size(); ++star) EXPECT_EQ(payout.stars[star]->level, ranks[star]);
+  // Drawn once: a second outcome changes nothing.
+  EXPECT_EQ(&drops.SettleOutcome(false, 0, 0), &payout);
+  EXPECT_TRUE(payout.win);
 }
 
 TEST(DropShares, PutTheRemainderLast) {
