@@ -102,8 +102,8 @@ TEST_F(DropTest, ScarceSharesComeByChance) {
   EXPECT_NEAR(paid, 100, 30);
 }
 
-// The payout is drawn when the outcome fixes it, in the order the result screen shows it: the material's kind,
-// the blueprint's, how many stars, and each star's rank and kind.
+// The payout is drawn when the outcome fixes it, in the order the result screen shows it: the material's
+// kind, the blueprint's, how many stars, and each star's rank and kind.
 TEST_F(DropTest, TheOutcomeDrawsThePayoutInTheOrderOfItsSteps) {
   Start({.gold = 50, .blueprint = 2, .material = 3, .star = 5}, 1);
   DropManager& drops = DropManager::Instance();
