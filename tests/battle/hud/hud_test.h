@@ -20,6 +20,30 @@ class HudTest : public GameTest, protected BattleAccess {
     Boot();
   }
 
+  // What the player holds of a battle's kinds of drop: gold, experience, materials, blueprints and stars, as
+  // the records loaded now hold them.
+  static std::vector<int> Holdings() {
+    const Ostrel::PlayerProfile& player = Ostrel::PlayerProfile::EnsureInitialized();
+    const auto total = [&](Ostrel::CurrencyTypes type) {
+      int sum = 0;
+      for (const Ostrel::Currency& held : player.wallet->currencies)
+        sum += held.GetCurrencyType() == type ? held.amount : 0;
+      return sum;
+    };
+    const auto stars =
+        std::ranges::count(player.inventory->items, Ostrel::ItemType::STAR, &Ostrel::InventoryItem::itemType);
+    return {total(Ostrel::CurrencyTypes::GOLD), player.profileData->experience,
+            total(Ostrel::CurrencyTypes::MATERIALS), total(Ostrel::CurrencyTypes::BLUEPRINTS),
+            static_cast<int>(stars)};
+  }
+
+  // Holdings since `before`.
+  static std::vector<int> GainedSince(const std::vector<int>& before) {
+    std::vector<int> gained = Holdings();
+    std::ranges::transform(gained, before, gained.begin(), std::minus());
+    return gained;
+  }
+
   void Fight() {
     MainMenu::Instance()->HideMenus([] { GameSessionManager::Instance().StartSession(0, 1); });
     ASSERT_TRUE(driver.WaitFor([] { return hud().Stage() != nullptr; }, 5));

@@ -21,21 +21,6 @@ class OutcomePayoutTest : public HudTest {
     stage().UndefeatedWaveIndex = stage().WaveCount - 1;
   }
 
-  // Gold, experience, materials, blueprints and stars.
-  static std::vector<int> Holdings() {
-    const Ostrel::PlayerProfile& player = Ostrel::PlayerProfile::EnsureInitialized();
-    const auto total = [&](Ostrel::CurrencyTypes type) {
-      int sum = 0;
-      for (const Ostrel::Currency& held : player.wallet->currencies)
-        sum += held.GetCurrencyType() == type ? held.amount : 0;
-      return sum;
-    };
-    const auto stars =
-        std::ranges::count(player.inventory->items, Ostrel::ItemType::STAR, &Ostrel::InventoryItem::itemType);
-    return {total(GOLD), player.profileData->experience, total(MATERIALS), total(BLUEPRINTS),
-            static_cast<int>(stars)};
-  }
-
   // What the battle has earned so far, in the same order.
   static std::vector<int> Earned() {
     const DropManager::Drops& earned = DropManager::Instance().earnedDrops;
@@ -46,11 +31,7 @@ class OutcomePayoutTest : public HudTest {
     return {amount(GOLD), amount(EXPERIENCE), amount(MATERIALS), amount(BLUEPRINTS), amount(STARS)};
   }
 
-  std::vector<int> Gained() const {
-    std::vector<int> gained = Holdings();
-    std::ranges::transform(gained, before, gained.begin(), std::minus());
-    return gained;
-  }
+  std::vector<int> Gained() const { return GainedSince(before); }
 
   // Kills the last enemy within the second after the outcome, then leaves the result screen.
   void KillTheLastEnemyAndLeave() {

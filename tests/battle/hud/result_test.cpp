@@ -10,29 +10,11 @@ class ResultTest : public HudTest {
     HudTest::SetUp();
     StageEconomy::instance()->stageEconomyInfoList.stageEconomy[0].drops = {
         .gold = 120, .exp = 40, .blueprint = 2, .material = 3, .star = 1};
-    before = Holdings(profile());
+    before = Holdings();
     Fight();
   }
 
-  // Gold, experience, materials, blueprints and stars.
-  static std::vector<int> Holdings(const Ostrel::PlayerProfile& player) {
-    const auto total = [&](Ostrel::CurrencyTypes type) {
-      int sum = 0;
-      for (const Ostrel::Currency& held : player.wallet->currencies)
-        sum += held.GetCurrencyType() == type ? held.amount : 0;
-      return sum;
-    };
-    const auto stars =
-        std::ranges::count(player.inventory->items, Ostrel::ItemType::STAR, &Ostrel::InventoryItem::itemType);
-    return {total(GOLD), player.profileData->experience, total(MATERIALS), total(BLUEPRINTS),
-            static_cast<int>(stars)};
-  }
-
-  std::vector<int> Gained() const {
-    std::vector<int> gained = Holdings(Ostrel::PlayerProfile::EnsureInitialized());
-    std::ranges::transform(gained, before, gained.begin(), std::minus());
-    return gained;
-  }
+  std::vector<int> Gained() const { return GainedSince(before); }
 
   static float completion() { return profile().progression->GetCompletionPercent(0); }
 
