@@ -183,13 +183,11 @@ void MainMenu::ShowUnseenRewards() {
   if (data.rewardsToShow.empty()) return;
   auto& popup = ShowPopup<Ostrel::ClaimItemsPopup>();
   for (const Ostrel::Currency& currency : data.rewardsToShow.currencies) {
-    const std::size_t colon = currency.ID.find(':');
     if (currency.GetCurrencyType() == CurrencyTypes::EXPERIENCE) {
       popup.AddExp(currency.amount);
       expGainedDuringSession += currency.amount;
     } else {
-      popup.AddCurrency(currency.GetCurrencyType(), currency.amount,
-                        colon == std::string::npos ? std::string() : currency.ID.substr(colon + 1));
+      popup.AddCurrency(currency.GetCurrencyType(), currency.amount, currency.GetSubType());
     }
   }
   for (const std::string& uid : data.rewardsToShow.items) {

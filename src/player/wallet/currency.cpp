@@ -14,4 +14,9 @@ CurrencyTypes Currency::GetCurrencyType() const {
       .value_or(CurrencyTypes::UNKNOWN);
 }
 
+std::string Currency::GetSubType() const {
+  const std::size_t colon = ID.find(':');
+  return colon == std::string::npos ? std::string() : ID.substr(colon + 1);
+}
+
 }  // namespace Ostrel

@@ -34,6 +34,8 @@ struct Currency {
   static std::string TypeToID(CurrencyTypes type, std::string_view subType = {});
 
   CurrencyTypes GetCurrencyType() const;
+  // What follows the colon, as "hat" of "materials:hat"; empty without one.
+  std::string GetSubType() const;
 
   bool operator==(const Currency&) const = default;
 

@@ -10,6 +10,16 @@ using enum CurrencyTypes;
 using testing::ElementsAre;
 using PlayerWalletTest = PlayerTest;
 
+TEST(CurrencyID, NamesItsTypeAndSubTypeAndGivesThemBack) {
+  const Currency plain(5, CurrencyTypes::GOLD);
+  const Currency material(3, CurrencyTypes::MATERIALS, "HAT");
+  EXPECT_EQ(plain.ID, "gold");
+  EXPECT_EQ(plain.GetSubType(), "");
+  EXPECT_EQ(material.ID, "materials:hat");
+  EXPECT_EQ(material.GetCurrencyType(), CurrencyTypes::MATERIALS);
+  EXPECT_EQ(material.GetSubType(), "hat");
+}
+
 TEST_F(PlayerWalletTest, StartValuesComeOnlyOnce) {
   EXPECT_TRUE(wallet().Spend(200, GOLD));
   Restart();
