@@ -20,15 +20,6 @@ constexpr const char* kFiles[] = {"profile.save", "wallet.save", "inventory.save
                                   "progression.save"};
 constexpr int kShortFormStride = 25;
 
-std::unique_ptr<World> WorldOn(const fs::path& folder) {
-  auto world =
-      std::make_unique<World>(Platform{.dataFolder = DataFolderBesideProgram(), .saveFolder = folder});
-  world->logSink = [](const LogEntry&) {};
-  WallClock::Set(std::chrono::sys_days(std::chrono::year(2026) / 1 / 31) + std::chrono::hours(12));
-  WallClock::SetZoneOffset({});
-  return world;
-}
-
 void Write(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // A returning player with something in every kind of field: sub-typed currencies, a worn star, a claimed

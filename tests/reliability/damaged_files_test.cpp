@@ -55,15 +55,6 @@ void PrintTo(const Progress& progress, std::ostream* out) {
 }
 
 // A world on the shipped data and that save folder, at the time at which bulwark-drive starts.
-std::unique_ptr<World> WorldOn(const fs::path& saveFolder) {
-  auto world =
-      std::make_unique<World>(Platform{.dataFolder = DataFolderBesideProgram(), .saveFolder = saveFolder});
-  world->logSink = [](const LogEntry&) {};
-  WallClock::Set(std::chrono::sys_days(std::chrono::year(2026) / 1 / 31) + std::chrono::hours(12));
-  WallClock::SetZoneOffset({});
-  return world;
-}
-
 constexpr const char* kRecordNames[] = {"profile", "wallet", "inventory", "loadout", "progression"};
 
 // Each test plays on copies of one returning player's saves. Worlds come and go with the reads, since there

@@ -31,9 +31,6 @@ using Seconds = std::chrono::duration<double>;
 
 // For any one run of the game, under the sanitizers on a busy machine.
 constexpr auto kPatience = std::chrono::seconds(180);
-// Where bulwark-drive starts its clock, and the prepared saves were written.
-constexpr Instant kDriveStart =
-    std::chrono::sys_days(std::chrono::year(2026) / 1 / 31) + std::chrono::hours(12);
 // Long enough for a start to load the saves, settle a purchase left unfinished and reach the menus.
 constexpr const char* kRestart = "wait 5";
 
@@ -51,17 +48,6 @@ struct Records {
   std::vector<std::string> errors;    // logged while loading
   std::vector<std::string> setAside;  // files kept aside as damaged
 };
-
-std::unique_ptr<World> WorldOn(const fs::path& folder, std::vector<std::string>* errors = nullptr) {
-  auto world =
-      std::make_unique<World>(Platform{.dataFolder = DataFolderBesideProgram(), .saveFolder = folder});
-  world->logSink = [errors](const LogEntry& entry) {
-    if (errors && entry.level == LogLevel::Error) errors->push_back(entry.message);
-  };
-  WallClock::Set(kDriveStart);
-  WallClock::SetZoneOffset({});
-  return world;
-}
 
 std::string Describe(const InventoryItem& item) {
   return fmt::format("{} {} level {} slot {}{}", item.libraryID, item.itemType, item.level, item.slot,
