@@ -20,9 +20,8 @@ struct SavedRecords {
   void Open();
   void Commit();
 
+  // Also knows each file as the last commit, or the loading, left it: a text of the same stamp is unchanged.
   CommitJournal journal;
-  // Each file's bytes as the last commit, or the loading, left them.
-  std::map<std::string, std::string> committed;
   // Saved since the last commit, by file name.
   std::map<std::string, std::string> staged;
   int openExchanges = 0;
@@ -58,21 +57,16 @@ void SavedRecords::Commit() {
     if (protectedFiles.contains(name)) {
       Log::Error("Could not save {}: the file there could not be loaded.",
                  (std::filesystem::path(App::platform().saveFolder) / name).string());
-    } else if (const auto last = committed.find(name); last == committed.end() || last->second != text) {
+    } else if (journal.StampOf(name) != FileStamp::Of(text)) {
       changes.push_back({name, std::move(text)});
     }
   }
 
   const std::uint64_t round = journal.round();
   const std::error_code error = journal.Commit(changes);
-  const bool decided = journal.round() != round;
-  for (CommitJournal::Change& change : changes) {
-    // What was not decided is tried again with the next commit.
-    if (decided) {
-      committed[change.name] = std::move(change.bytes);
-    } else {
-      staged.try_emplace(change.name, std::move(change.bytes));
-    }
+  // What was not decided is tried again with the next commit.
+  if (journal.round() == round) {
+    for (CommitJournal::Change& change : changes) staged.try_emplace(change.name, std::move(change.bytes));
   }
   if (!error) return;
 
@@ -112,7 +106,6 @@ void SaveFile::Read(const Parser& parse) const {
       Recover(parse, "damaged");
     } else {
       records.journal.Know(name(), *bytes);
-      records.committed[name()] = *bytes;
     }
     return;
   }
@@ -141,7 +134,6 @@ void SaveFile::Recover(const Parser& parse, std::string_view fault) const {
     return;
   }
   records.journal.Know(name(), restored);
-  records.committed[name()] = restored;
   if (!Exchange::IsOpen()) records.Commit();
 }
 
@@ -154,7 +146,6 @@ void SaveFile::Write(std::string text) const {
 void SaveFile::Delete() const {
   SavedRecords& records = Records();
   records.staged.erase(name());
-  records.committed.erase(name());
   records.journal.Forget(name());
   if (records.journal.NamesNoFiles()) {
     if (const std::error_code error = records.journal.Remove()) {
