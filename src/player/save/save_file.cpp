@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/storage/commit_journal.h"
 #include "engine/storage/files.h"
@@ -18,15 +19,24 @@ struct SavedRecords {
   }
 
   void Open();
-  void Commit();
+  // True when everything staged is decided, or there was nothing to commit; false leaves it staged. `lone` is
+  // the record whose save, outside any exchange, asked for the commit.
+  bool Commit(std::string_view lone = {});
+  void NoteLoneSave(const std::string& name);
 
   // Also knows each file as the last commit, or the loading, left it: a text of the same stamp is unchanged.
   CommitJournal journal;
   // Saved since the last commit, by file name.
   std::map<std::string, std::string> staged;
   int openExchanges = 0;
+  // A record saved, or put right, since the outermost exchange opened.
+  bool savedInExchange = false;
   // The files that may hold progress which this run could neither load nor put in a safe place.
   std::set<std::string> protectedFiles;
+  // The records that changed by saves of their own in the frame of `loneFrame`: two of them are a handler
+  // that forgot its exchange, and a kill between them would leave a mix.
+  std::int64_t loneFrame = -1;
+  std::set<std::string> loneSaves;
 };
 
 SavedRecords& Records() { return WorldState<SavedRecords>(); }
@@ -51,41 +61,83 @@ void SavedRecords::Open() {
   if (opening.error) Log::Error("Could not complete the last save: {}.", opening.error.message());
 }
 
-void SavedRecords::Commit() {
+bool SavedRecords::Commit(std::string_view lone) {
+  bool refused = false;
   std::vector<CommitJournal::Change> changes;
   for (auto& [name, text] : std::exchange(staged, {})) {
     if (protectedFiles.contains(name)) {
       Log::Error("Could not save {}: the file there could not be loaded.",
                  (std::filesystem::path(App::platform().saveFolder) / name).string());
+      refused = true;
     } else if (journal.StampOf(name) != FileStamp::Of(text)) {
+      if (name == lone) NoteLoneSave(name);
       changes.push_back({name, std::move(text)});
     }
   }
 
   const std::uint64_t round = journal.round();
   const std::error_code error = journal.Commit(changes);
+  const bool decided = journal.round() != round || (changes.empty() && !error);
   // What was not decided is tried again with the next commit.
-  if (journal.round() == round) {
+  if (!decided) {
     for (CommitJournal::Change& change : changes) staged.try_emplace(change.name, std::move(change.bytes));
   }
-  if (!error) return;
+  if (error) {
+    std::string names;
+    for (const CommitJournal::Change& change : changes) names += (names.empty() ? "" : ", ") + change.name;
+    Log::Error("Could not save {} in {}: {}.", names.empty() ? "the journal" : names,
+               App::platform().saveFolder.string(), error.message());
+  }
 
-  std::string names;
-  for (const CommitJournal::Change& change : changes) names += (names.empty() ? "" : ", ") + change.name;
-  Log::Error("Could not save {} in {}: {}.", names.empty() ? "the journal" : names,
-             App::platform().saveFolder.string(), error.message());
+  const bool saved = decided && !refused;
+  SaveStatus& status = SaveStatus::instance();
+  if (saved == status.failing) {
+    status.failing = !saved;
+    (saved ? status.onResumed : status.onFailed).Raise();
+  }
+  return saved;
+}
+
+// Frames are counted only where the game runs, so a test that calls the records directly is not a handler.
+void SavedRecords::NoteLoneSave(const std::string& name) {
+  const std::int64_t frame = Time::FrameCount();
+  if (frame == 0) return;
+  if (frame != loneFrame) {
+    loneFrame = frame;
+    loneSaves.clear();
+  }
+  if (!loneSaves.insert(name).second || loneSaves.size() != 2) return;
+  Log::Error(
+      "{} were saved by commits of their own within one frame: whatever changed them belongs in one "
+      "Exchange.",
+      fmt::format("{}", fmt::join(loneSaves, " and ")));
 }
 
 }  // namespace
 
-Exchange::Exchange() { ++Records().openExchanges; }
+Exchange::Exchange() {
+  SavedRecords& records = Records();
+  if (records.openExchanges++ == 0) records.savedInExchange = false;
+}
 
 Exchange::~Exchange() {
+  if (open_) Close();
+}
+
+bool Exchange::Close() {
+  if (!std::exchange(open_, false)) return false;
   SavedRecords& records = Records();
-  if (--records.openExchanges == 0) records.Commit();
+  if (--records.openExchanges > 0) return false;
+  // One that saved nothing does not try again what earlier commits failed to write, which would be a write a
+  // second for the wallet's ticks on a full disk; it is on the disk when nothing waits to be.
+  if (!records.savedInExchange && !records.journal.HasUnwrittenChanges())
+    return records.staged.empty() && !SaveStatus::instance().failing;
+  return records.Commit();
 }
 
 bool Exchange::IsOpen() { return Records().openExchanges > 0; }
+
+SaveStatus& SaveStatus::instance() { return WorldState<SaveStatus>(); }
 
 SaveFile::SaveFile(std::string_view name)
     : file_(std::filesystem::path(App::platform().saveFolder) += name) {}
@@ -135,12 +187,14 @@ void SaveFile::Recover(const Parser& parse, std::string_view fault) const {
   }
   records.journal.Know(name(), restored);
   if (!Exchange::IsOpen()) records.Commit();
+  records.savedInExchange = true;
 }
 
 void SaveFile::Write(std::string text) const {
   SavedRecords& records = Records();
   records.staged[name()] = std::move(text);
-  if (!Exchange::IsOpen()) records.Commit();
+  records.savedInExchange = true;
+  if (!Exchange::IsOpen()) records.Commit(name());
 }
 
 void SaveFile::Delete() const {

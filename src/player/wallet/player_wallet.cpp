@@ -107,10 +107,13 @@ bool PlayerWallet::Spend(const Price& price) {
   return true;
 }
 
+// An exchange of its own, so that a tick in the frame of a tap is never taken for part of the tap's.
 float PlayerWallet::TickCurrencyRegen() {
-  for (const CurrencyInfo& info : ItemLibrary::instance().currencyInfoList) {
-    if (info.regen > 0) Regenerate(info);
-  }
+  Exchange::Make([this] {
+    for (const CurrencyInfo& info : ItemLibrary::instance().currencyInfoList) {
+      if (info.regen > 0) Regenerate(info);
+    }
+  });
   return kTickSeconds;
 }
 

@@ -1,0 +1,31 @@
+#include "menus/popups/save_failure_notice.h"
+
+#include "menus/popups/popup_manager.h"
+#include "menus/popups/quick_info_popup.h"
+#include "player/save/save_file.h"
+
+namespace Ostrel {
+
+void SaveFailureNotice::OnCreate() {
+  SaveStatus& status = SaveStatus::instance();
+  status.onFailed.Subscribe(*this, &SaveFailureNotice::Show);
+  status.onResumed.Subscribe(*this, [this] { shown_ = false; });
+}
+
+void SaveFailureNotice::OnStart() {
+  if (SaveStatus::instance().failing) Show();
+}
+
+void SaveFailureNotice::Show() {
+  if (std::exchange(shown_, true)) return;
+  // A save fails in the middle of a handler, which must go on whatever the screen does.
+  Guarded([] {
+    auto& toast = ShowPopup<QuickInfoPopup>();
+    toast.animationDuration = kSeconds;
+    // A battle's outcome is saved while the game stands still.
+    toast.timeBase = TimeBase::Real;
+    toast.SetText(kText);
+  });
+}
+
+}  // namespace Ostrel
