@@ -24,6 +24,8 @@ void SaveFailureNotice::Show() {
     toast.animationDuration = kSeconds;
     // A battle's outcome is saved while the game stands still.
     toast.timeBase = TimeBase::Real;
+    toast.startPos = kStart;
+    toast.endPos = kEnd;
     toast.SetText(kText);
   });
 }

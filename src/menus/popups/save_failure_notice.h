@@ -12,6 +12,9 @@ class SaveFailureNotice final : public Component {
   static constexpr const char* kText = "Your progress could not be saved.<br>Free some storage space.";
   // Longer than a toast's usual two, since it asks something of the player.
   static constexpr float kSeconds = 4;
+  // Just below the bar of balances, clear of the popups that a purchase or a claim opens.
+  static constexpr Vec2 kStart{0, 560};
+  static constexpr Vec2 kEnd{0, 640};
 
  protected:
   void OnCreate() override;
