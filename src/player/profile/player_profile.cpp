@@ -45,8 +45,8 @@ PlayerProfile& PlayerProfile::EnsureInitialized() {
 
 void PlayerProfile::Initialize() {
   ItemLibrary::instance().Load();
-  // What the loading puts right or makes new, in any of the records, is one commit.
-  Exchange::Make([this] {
+  // What the loading puts right or makes new, in any of the records, is one commit, and no handler's.
+  Exchange::MakeApart([this] {
     profileData = ProfileData::Load();
     wallet = PlayerWallet::Load();
     inventory = std::make_unique<PlayerInventory>();

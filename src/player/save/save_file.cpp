@@ -19,24 +19,28 @@ struct SavedRecords {
   }
 
   void Open();
-  // True when everything staged is decided, or there was nothing to commit; false leaves it staged. `lone` is
-  // the record whose save, outside any exchange, asked for the commit.
-  bool Commit(std::string_view lone = {});
-  void NoteLoneSave(const std::string& name);
+  // True when everything staged is decided, or there was nothing to commit; false leaves it staged.
+  bool Commit();
+  void NoteCommitInFrame(std::set<std::string> records);
 
   // Also knows each file as the last commit, or the loading, left it: a text of the same stamp is unchanged.
   CommitJournal journal;
   // Saved since the last commit, by file name.
   std::map<std::string, std::string> staged;
+  // The records saved since the last commit, without those that an earlier one failed to write.
+  std::set<std::string> savedSinceCommit;
   int openExchanges = 0;
   // A record saved, or put right, since the outermost exchange opened.
   bool savedInExchange = false;
+  // The outermost exchange runs on a clock of its own.
+  bool apart = false;
   // The files that may hold progress which this run could neither load nor put in a safe place.
   std::set<std::string> protectedFiles;
-  // The records that changed by saves of their own in the frame of `loneFrame`: two of them are a handler
-  // that forgot its exchange, and a kill between them would leave a mix.
-  std::int64_t loneFrame = -1;
-  std::set<std::string> loneSaves;
+  // The commits of the frame `frame` and the records that they changed. A handler whose changes to two
+  // records reach the disk by two commits has forgotten its exchange, and a kill between them leaves a mix.
+  std::int64_t frame = -1;
+  int commitsInFrame = 0;
+  std::set<std::string> changedInFrame;
 };
 
 SavedRecords& Records() { return WorldState<SavedRecords>(); }
@@ -61,8 +65,9 @@ void SavedRecords::Open() {
   if (opening.error) Log::Error("Could not complete the last save: {}.", opening.error.message());
 }
 
-bool SavedRecords::Commit(std::string_view lone) {
+bool SavedRecords::Commit() {
   bool refused = false;
+  std::set<std::string> changed;
   std::vector<CommitJournal::Change> changes;
   for (auto& [name, text] : std::exchange(staged, {})) {
     if (protectedFiles.contains(name)) {
@@ -70,10 +75,13 @@ bool SavedRecords::Commit(std::string_view lone) {
                  (std::filesystem::path(App::platform().saveFolder) / name).string());
       refused = true;
     } else if (journal.StampOf(name) != FileStamp::Of(text)) {
-      if (name == lone) NoteLoneSave(name);
+      if (savedSinceCommit.contains(name)) changed.insert(name);
       changes.push_back({name, std::move(text)});
     }
   }
+
+  savedSinceCommit.clear();
+  if (!apart) NoteCommitInFrame(std::move(changed));
 
   const std::uint64_t round = journal.round();
   const std::error_code error = journal.Commit(changes);
@@ -99,18 +107,19 @@ bool SavedRecords::Commit(std::string_view lone) {
 }
 
 // Frames are counted only where the game runs, so a test that calls the records directly is not a handler.
-void SavedRecords::NoteLoneSave(const std::string& name) {
-  const std::int64_t frame = Time::FrameCount();
-  if (frame == 0) return;
-  if (frame != loneFrame) {
-    loneFrame = frame;
-    loneSaves.clear();
+void SavedRecords::NoteCommitInFrame(std::set<std::string> records) {
+  if (records.empty() || Time::FrameCount() == 0) return;
+  if (Time::FrameCount() != frame) {
+    frame = Time::FrameCount();
+    commitsInFrame = 0;
+    changedInFrame.clear();
   }
-  if (!loneSaves.insert(name).second || loneSaves.size() != 2) return;
-  Log::Error(
-      "{} were saved by commits of their own within one frame: whatever changed them belongs in one "
-      "Exchange.",
-      fmt::format("{}", fmt::join(loneSaves, " and ")));
+  const bool wasApart = commitsInFrame > 1 && changedInFrame.size() > 1;
+  ++commitsInFrame;
+  changedInFrame.merge(records);
+  if (wasApart || commitsInFrame < 2 || changedInFrame.size() < 2) return;
+  Log::Error("{} were saved by {} commits within one frame: whatever changed them belongs in one Exchange.",
+             fmt::format("{}", fmt::join(changedInFrame, ", ")), commitsInFrame);
 }
 
 }  // namespace
@@ -130,9 +139,18 @@ bool Exchange::Close() {
   if (--records.openExchanges > 0) return false;
   // One that saved nothing does not try again what earlier commits failed to write, which would be a write a
   // second for the wallet's ticks on a full disk; it is on the disk when nothing waits to be.
-  if (!records.savedInExchange && !records.journal.HasUnwrittenChanges())
+  if (!records.savedInExchange && !records.journal.HasUnwrittenChanges()) {
+    records.apart = false;
     return records.staged.empty() && !SaveStatus::instance().failing;
-  return records.Commit();
+  }
+  const bool saved = records.Commit();
+  records.apart = false;
+  return saved;
+}
+
+void Exchange::SetApart() {
+  SavedRecords& records = Records();
+  if (records.openExchanges == 1) records.apart = true;
 }
 
 bool Exchange::IsOpen() { return Records().openExchanges > 0; }
@@ -193,8 +211,9 @@ void SaveFile::Recover(const Parser& parse, std::string_view fault) const {
 void SaveFile::Write(std::string text) const {
   SavedRecords& records = Records();
   records.staged[name()] = std::move(text);
+  records.savedSinceCommit.insert(name());
   records.savedInExchange = true;
-  if (!Exchange::IsOpen()) records.Commit(name());
+  if (!Exchange::IsOpen()) records.Commit();
 }
 
 void SaveFile::Delete() const {

@@ -44,9 +44,21 @@ class Exchange {
     return exchange.Close();
   }
 
+  // The same for what runs on a clock of its own, as the wallet's regeneration, so that whatever a handler
+  // commits in the same frame is not taken for a part of it split off.
+  template <class Grant>
+  static bool MakeApart(Grant&& grant) {
+    Exchange exchange;
+    SetApart();
+    std::forward<Grant>(grant)();
+    return exchange.Close();
+  }
+
   static bool IsOpen();
 
  private:
+  static void SetApart();
+
   bool open_ = true;
 };
 

@@ -107,9 +107,8 @@ bool PlayerWallet::Spend(const Price& price) {
   return true;
 }
 
-// An exchange of its own, so that a tick in the frame of a tap is never taken for part of the tap's.
 float PlayerWallet::TickCurrencyRegen() {
-  Exchange::Make([this] {
+  Exchange::MakeApart([this] {
     for (const CurrencyInfo& info : ItemLibrary::instance().currencyInfoList) {
       if (info.regen > 0) Regenerate(info);
     }

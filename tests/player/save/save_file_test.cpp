@@ -188,7 +188,9 @@ TEST_F(SaveFileTest, TwoRecordsSavedApartWithinOneFrameAreAnError) {
   };
   const Case cases[] = {
       {"a star and gold", [&] { star(), gold(); }, true},
+      {"a star in an exchange, and gold", [&] { Exchange::Make(star), gold(); }, true},
       {"a star and gold in an exchange", [&] { Exchange::Make([&] { star(), gold(); }); }, false},
+      {"a star, and gold on a clock of its own", [&] { star(), Exchange::MakeApart(gold); }, false},
       {"gold twice", [&] { gold(), gold(); }, false},
       {"a star, then gold in the next frame", [&] { star(), RunFrames(), gold(); }, false},
   };
@@ -200,9 +202,8 @@ TEST_F(SaveFileTest, TwoRecordsSavedApartWithinOneFrameAreAnError) {
     const std::vector<std::string> errors = TakeErrors();
     EXPECT_EQ(errors.size(), test.apart ? 1u : 0u);
     if (test.apart) {
-      EXPECT_THAT(
-          errors.front(),
-          HasSubstr("inventory.save and wallet.save were saved by commits of their own within one frame"));
+      EXPECT_THAT(errors.front(),
+                  HasSubstr("inventory.save, wallet.save were saved by 2 commits within one frame"));
     }
   }
 }
