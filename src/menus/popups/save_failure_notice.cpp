@@ -1,7 +1,6 @@
 #include "menus/popups/save_failure_notice.h"
 
 #include "menus/popups/popup_manager.h"
-#include "menus/popups/quick_info_popup.h"
 #include "player/save/save_file.h"
 
 namespace Ostrel {
@@ -16,13 +15,18 @@ void SaveFailureNotice::OnStart() {
   if (SaveStatus::instance().failing) Show();
 }
 
+void SaveFailureNotice::OnLateFrame() {
+  if (toast_) toast_->object().SetAsLastSibling();
+}
+
 void SaveFailureNotice::Show() {
   if (std::exchange(shown_, true)) return;
   // A save fails in the middle of a handler, which must go on whatever the screen does.
-  Guarded([] {
+  Guarded([this] {
     auto& toast = ShowPopup<QuickInfoPopup>();
+    toast_ = toast;
     toast.animationDuration = kSeconds;
-    // A battle's outcome is saved while the game stands still.
+    // A save may fail while the game is paused, as when the player retreats.
     toast.timeBase = TimeBase::Real;
     toast.startPos = kStart;
     toast.endPos = kEnd;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "menus/popups/quick_info_popup.h"
 
 namespace Ostrel {
 
@@ -20,11 +21,14 @@ class SaveFailureNotice final : public Component {
   void OnCreate() override;
   // A save may have failed before there was a popup manager, as in the first battle.
   void OnStart() override;
+  // Over whatever opens after it, such as the claim of what could not be saved.
+  void OnLateFrame() override;
 
  private:
   void Show();
 
   bool shown_ = false;
+  Ref<QuickInfoPopup> toast_;
 };
 
 }  // namespace Ostrel
