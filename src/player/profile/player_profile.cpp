@@ -70,7 +70,8 @@ void PlayerProfile::Initialize() {
           [](const std::string& transaction, const std::function<bool()>& grant) {
             bool granted = false;
             const bool saved = Exchange::Make([&] {
-              if (!(granted = grant())) return;
+              granted = grant();
+              if (!granted) return;
               std::vector<std::string>& noted = instance().profileData->grantedPurchases;
               noted.push_back(transaction);
               // A store reports again only what it has not heard of, and it hears within moments.
