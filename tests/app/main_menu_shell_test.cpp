@@ -221,6 +221,39 @@ TEST_F(ShellTest, OfSeveralLevelsEachPaysItsOwnRewardOnceAndAtOnce) {
   EXPECT_EQ(Held(CurrencyTypes::ENERGY), energy + 10);
 }
 
+// From level 4 to 6 at once, as a quick fight of Battle 7 can take a player at 640 experience: level 5 pays
+// 75 platinum and level 6 unlocks the Gas Launcher. The popup shows what the wallet received, beside the
+// weapon.
+TEST_F(ShellTest, LevelsReachedAtOnceShowEveryRewardPaidBesideTheLastOnesWeapon) {
+  SaveReturningProfile(6).GainExp(640);
+  Boot();
+  ASSERT_EQ(Profile().level(), 4);
+  const std::vector<Ostrel::Currency> before = Profile().wallet->currencies;
+  ReturnWithLevel(6);
+  std::vector<Ostrel::Currency> paid;
+  for (const Ostrel::Currency& now : Profile().wallet->currencies) {
+    const auto held = std::ranges::find(before, now.ID, &Ostrel::Currency::ID);
+    const int gained = now.amount - (held != before.end() ? held->amount : 0);
+    if (gained > 0) paid.push_back({gained, now.GetCurrencyType(), now.GetSubType()});
+  }
+  ASSERT_THAT(paid, ElementsAre(Ostrel::Currency(75, CurrencyTypes::PLATINUM)));
+
+  driver.Until("Continue");
+  driver.Wait(0.4f);
+  Look("level-up-weapon-and-currency");
+  const LevelUpPopup& popup = The<LevelUpPopup>();
+  std::vector<Ostrel::Currency> shown;
+  for (const SceneObject* entry : popup.currencyRewardContainer->children()) {
+    const auto& icon = *entry->Get<CurrencyIconUniversal>();
+    shown.push_back({TryParseInt(icon.Quantity->text).value_or(-1), icon.currency, icon.currencySubType});
+  }
+  EXPECT_EQ(shown, paid);
+  EXPECT_TRUE(driver.Sees("New Weapon"));
+  EXPECT_TRUE(driver.Sees("Gas Launcher"));
+  EXPECT_TRUE(driver.Sees("Promotion Bonus"));
+  EXPECT_TRUE(driver.Sees("75"));
+}
+
 // The payout of a battle that ended before its result screen had counted it up. It was saved in the order of
 // the currencies, and is listed in the screen's.
 TEST_F(ShellTest, AStartShowsABattlesPayoutThatWasNotYetSeenAndGrantsNothingMore) {

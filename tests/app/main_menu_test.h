@@ -12,6 +12,10 @@
 #include "menus/rewards/claim_popups.h"
 #include "menus/shell/main_menu.h"
 
+namespace Ostrel {
+inline void PrintTo(const Currency& currency, std::ostream* out) { *out << currency.amount << ' ' << currency.ID; }
+}  // namespace Ostrel
+
 class MainMenuTest : public GameTest {
  protected:
   using CurrencyTypes = Ostrel::CurrencyTypes;
