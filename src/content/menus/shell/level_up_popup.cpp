@@ -14,12 +14,12 @@ namespace {
 constexpr float kBarWidth = 680;
 constexpr Vec2 kPrizeSize{640, 440};
 constexpr Vec2 kPrizePlace{0, -250};
-// Room for the rewards of three levels reached at once.
-constexpr int kRewardsInARow = 3;
+constexpr Vec2 kRewardPlace{0, -32};
 constexpr float kRewardScale = 1.15f;
-// A weapon and the currencies of the levels on the way share the prize's row, each in a narrower panel.
+// A weapon and the currencies of the levels on the way share the prize's row, each in a narrower panel. It
+// holds two rewards at their full size, or three smaller ones in a row.
 constexpr float kPairedWidth = 480;
-constexpr float kPairedRewardScale = 0.8f;
+constexpr float kPairedSmallScale = 0.8f;
 
 // Puts the flare at the end of the bar's fill.
 void FollowFill(SceneObject& flare, float) {
@@ -27,11 +27,19 @@ void FollowFill(SceneObject& flare, float) {
   RectOf(flare).SetAnchoredPosition({fill * kBarWidth, 0});
 }
 
+// The size of a row of that many reward icons.
+constexpr Vec2 RewardRow(int icons) {
+  return {icons * kRewardIconSize.x + (icons - 1) * kGap, kRewardIconSize.y};
+}
+
 void PairPrizes(SceneObject& view, float) {
   const float shift = (kPairedWidth + kGap) / 2;
   NodeOf(*view.Find("Weapon")).Centered({kPairedWidth, kPrizeSize.y}, kPrizePlace - Vec2(shift, 0));
   NodeOf(*view.Find("Currency")).Centered({kPairedWidth, kPrizeSize.y}, kPrizePlace + Vec2(shift, 0));
-  view.Find("Currency/Reward")->SetLocalScale(kPairedRewardScale);
+  SceneObject& reward = *view.Find("Currency/Reward");
+  const bool few = reward.childCount() <= 2;
+  NodeOf(reward).Centered(RewardRow(few ? 2 : 3), kRewardPlace);
+  reward.SetLocalScale(few ? kRewardScale : kPairedSmallScale);
 }
 
 AnimationClip Reveal(std::string prize) {
@@ -108,9 +116,9 @@ void BuildPrizes(SceneObject& view, LevelUpPopup& popup) {
   popup.unlockedWeaponName = Label(weapon, "Name", "", kHeading).Bottom(80, 16);
   popup.weaponSpriteBucket = WeaponSprites();
 
-  const Vec2 row{kRewardsInARow * kRewardIconSize.x + (kRewardsInARow - 1) * kGap, kRewardIconSize.y};
-  const Node reward =
-      RewardGrid(Group(addPrize("Currency", "Promotion Bonus"), "Reward").Centered(row, {0, -32}));
+  // Room for the rewards of three levels reached at once.
+  const Node reward = RewardGrid(
+      Group(addPrize("Currency", "Promotion Bonus"), "Reward").Centered(RewardRow(3), kRewardPlace));
   reward.object().SetLocalScale(kRewardScale);
   popup.currencyRewardContainer = reward;
   popup.currencyIconPrefab = RewardIconTemplate();
