@@ -188,7 +188,7 @@ void MainMenu::ShowLevelUpPopup() {
 void MainMenu::ShowUnseenRewards() {
   Ostrel::ProfileData& data = *PlayerProfile::instance().profileData;
   if (data.rewardsToShow.empty()) return;
-  auto& popup = ShowPopup<Ostrel::ClaimItemsPopup>();
+  auto& popup = Ostrel::ClaimItemsPopup::ShowOrAddToOpen();
   std::vector<Ostrel::Currency> currencies = data.rewardsToShow.currencies;
   std::ranges::stable_sort(currencies, {}, [](const Ostrel::Currency& currency) {
     return PlaceOnResultScreen(currency.GetCurrencyType());
