@@ -13,7 +13,9 @@
 #include "menus/shell/main_menu.h"
 
 namespace Ostrel {
-inline void PrintTo(const Currency& currency, std::ostream* out) { *out << currency.amount << ' ' << currency.ID; }
+inline void PrintTo(const Currency& currency, std::ostream* out) {
+  *out << currency.amount << ' ' << currency.ID;
+}
 }  // namespace Ostrel
 
 class MainMenuTest : public GameTest {
