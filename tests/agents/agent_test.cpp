@@ -176,9 +176,9 @@ TEST_F(AgentTest, FollowsAHomingTargetOnlyThroughItsOwnLife) {
 
 TEST_F(AgentTest, StandsStillWithoutABodyASteeringRuleOrAWayToGo) {
   Begin(R"(
-    A.Ghost.Move { Steering: LineMover()  Targeting: TargetPlayer()  Speed: 1 }
-    A.Lost { Move { Steering: 1  Speed: 1 }  Body { Shape: "" Radius: 0.5 Layer: "none" Gravity: 0 } }
-    A.There { Move { Steering: LineMover()  Targeting: TargetDirection(Dir: vec3(0, 1, 0))  Speed: 1 }  Body: A.Lost.Body })");
+    A.Ghost { Move { Steering: LineMover()  Targeting: TargetPlayer()  Speed: 1 }  Health.Amount: 10 }
+    A.Lost { Move { Steering: 1  Speed: 1 }  Body { Shape: "" Radius: 0.5 Layer: "none" Gravity: 0 }  Health.Amount: 10 }
+    A.There { Move { Steering: LineMover()  Targeting: TargetDirection(Dir: vec3(0, 1, 0))  Speed: 1 }  Body: A.Lost.Body  Health.Amount: 10 })");
   std::vector<Agent*> agents;
   for (const char* type : {"A.Ghost", "A.Lost", "A.There"}) agents.push_back(&board->Spawn(type, Vec3(1), 0));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("AsObject: 1 is not a MoveControl"),
@@ -186,11 +186,12 @@ TEST_F(AgentTest, StandsStillWithoutABodyASteeringRuleOrAWayToGo) {
 
   Update();
   Run(*agents[0],
-      R"(routine(ApplyEffect(Self, Knockback(Duration: 1, Force: 5)), AreaDamage(0, Self.Position, 9, "Toxic")))");
+      R"(routine(ApplyEffect(Self, Knockback(Duration: 1, Force: 5)), AreaDamage(9, Self.Position, 9, "Toxic")))");
   Play(2);
   for (const Agent* agent : agents) {
     EXPECT_EQ(agent->Position(), Vec3(1));
     EXPECT_TRUE(agent->IsActive());
+    EXPECT_EQ(agent->HealthTracker.HealthPoints, 1);
     EXPECT_EQ(agent->Movable.ActiveKnockbacks, 0);
   }
 }
