@@ -73,7 +73,7 @@ Routine BattleResultScreen::GainDrops(bool doubled) {
   for (const CurrencyTypes currency : kDropOrder) {
     const auto drop = payout_.drops.find(currency);
     if (drop == payout_.drops.end() || currency == CurrencyTypes::STARS) continue;
-    if (doubled && currency == CurrencyTypes::EXPERIENCE) continue;
+    if (doubled && !DropManager::IsDoubled(currency)) continue;
     AddDropIcon(currency, doubled ? drop->second.amount * 2 : drop->second.amount, drop->second.subID);
     co_await RealSeconds(dropDelay);
   }

@@ -14,9 +14,7 @@ class DropDisplay : public Component {
 
  protected:
   // The order in which drops are shown.
-  static constexpr std::array kDropOrder{Ostrel::CurrencyTypes::GOLD, Ostrel::CurrencyTypes::EXPERIENCE,
-                                         Ostrel::CurrencyTypes::MATERIALS, Ostrel::CurrencyTypes::BLUEPRINTS,
-                                         Ostrel::CurrencyTypes::STARS};
+  static constexpr auto& kDropOrder = StagePayout::kOrder;
 
   static DropManager::Drops& dropList() { return DropManager::Instance().earnedDrops; }
 
