@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core.h"
 #include "menus/gear/inventory_item_icon.h"
@@ -58,6 +59,21 @@ inline Tally Listed(const SceneObject& container) {
     }
   }
   return listed;
+}
+
+// The kinds of the icons under `container`, in their order.
+inline std::vector<Ostrel::CurrencyTypes> ListedKinds(const SceneObject& container) {
+  std::vector<Ostrel::CurrencyTypes> kinds;
+  for (SceneObject* icon : container.children()) {
+    if (const auto* currency = icon->Get<CurrencyIconUniversal>()) {
+      kinds.push_back(currency->currency);
+    } else if (icon->Get<ExpIcon>()) {
+      kinds.push_back(Ostrel::CurrencyTypes::EXPERIENCE);
+    } else if (icon->GetInChildren<Ostrel::InventoryItemIcon>()) {
+      kinds.push_back(Ostrel::CurrencyTypes::STARS);
+    }
+  }
+  return kinds;
 }
 
 // The same without the sub-types of the currencies.

@@ -18,6 +18,6 @@ class DropDisplay : public Component {
 
   static DropManager::Drops& dropList() { return DropManager::Instance().earnedDrops; }
 
-  void AddDropIcon(Ostrel::CurrencyTypes currency, int amount, std::string_view subID = {});
+  SceneObject& AddDropIcon(Ostrel::CurrencyTypes currency, int amount, std::string_view subID = {});
   void EmptyDropContainer();
 };

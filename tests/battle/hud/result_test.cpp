@@ -119,7 +119,10 @@ TEST_F(ResultTest, AStartAfterTheAdShowsTheDoubledPayout) {
   ASSERT_TRUE(driver.WaitFor([&] { return driver.Sees("2/3 left"); }, 5));
   driver.Wait(4);
   Look("doubled-victory");
-  const Tally listed = Listed(*hud().battleResultScreen->dropContainer);
+  const SceneObject& shown = *hud().battleResultScreen->dropContainer;
+  // Each doubled amount in the place of the single one.
+  EXPECT_THAT(ListedKinds(shown), testing::ElementsAre(GOLD, EXPERIENCE, MATERIALS, BLUEPRINTS, STARS));
+  const Tally listed = Listed(shown);
 
   Restart();
   const Tally saved = ChangedSince(before);
