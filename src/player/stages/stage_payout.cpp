@@ -17,7 +17,6 @@ StagePayout::Drops StagePayout::DropsOf(const StageEconomy::Drop& drop) {
 
 StagePayout StagePayout::Pay(Drops drops, int stageNumber) {
   Ostrel::PlayerProfile& profile = Ostrel::PlayerProfile::instance();
-  const Ostrel::Exchange exchange;
   std::erase_if(drops, [](const auto& entry) { return entry.second.amount <= 0; });
   StagePayout paid{.drops = std::move(drops)};
   for (const CurrencyTypes currency : kOrder) {

@@ -1,7 +1,7 @@
-// What a stage pays for a battle or a quick fight. It is granted as one exchange, in the order in which the
-// result screen counts it up: gold, then the experience with the levels it reaches and what they bring, then
-// materials, blueprints and stars, whose kinds are drawn at the level that the experience gave. So a battle
-// that unlocks a weapon can pay that weapon's blueprints.
+// What a stage pays for a battle or a quick fight, granted in the order in which the result screen counts it
+// up: gold, then the experience with the levels it reaches and what they bring, then materials, blueprints
+// and stars, whose kinds are drawn at the level that the experience gave. So a battle that unlocks a weapon
+// can pay that weapon's blueprints.
 #pragma once
 
 #include <array>
@@ -27,9 +27,10 @@ struct StagePayout {
 
   // A stage record's drops, without those of no amount. Its star amount is the most stars the payout makes.
   static Drops DropsOf(const StageEconomy::Drop& drop);
-  // Grants `drops` and says what was paid. Materials and blueprints without a sub-type get a random one; the
-  // stars are between one and the star amount, of ranks drawn for `stageNumber`. The draws come in the order
-  // of the grants: the material's kind, the blueprint's, how many stars, then each star's rank and kind.
+  // Grants `drops`, within the caller's exchange, and says what was paid. Materials and blueprints without a
+  // sub-type get a random one; the stars are between one and the star amount, of ranks drawn for
+  // `stageNumber`. The draws come in the order of the grants: the material's kind, the blueprint's, how many
+  // stars, then each star's rank and kind.
   static StagePayout Pay(Drops drops, int stageNumber);
 
   bool win = false;
