@@ -72,9 +72,9 @@ TEST_F(CommitJournalTest, AFileInNeitherStateIsKeptAsideWhenTheCommitIsCompleted
   {
     CommitJournal journal = Prepared();
     int steps = 0;
-    // Decided (b and c synced, the journal written, synced, renamed and its folder synced), but stopped
-    // before the file was replaced.
-    journal.Commit({{"a", "a2"}}, [&] { return steps++ < 6; });
+    // Decided (b, c and their folder synced, the journal written, synced, renamed and its folder synced),
+    // but stopped before the file was replaced.
+    journal.Commit({{"a", "a2"}}, [&] { return steps++ < 7; });
   }
   Put("a", "scrambled");
 
