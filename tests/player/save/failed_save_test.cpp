@@ -1,55 +1,16 @@
 // Saves that fail part way, as on a full disk: what a commit decided reaches the files later, however many of
 // them could not be replaced, and a start that cannot replace them either loads them from the journal.
-#include "player/player_test.h"
+#include "player/save/saved_rounds.h"
 #include "support/faulty_disk.h"
 
 namespace Ostrel {
 namespace {
 
-namespace fs = std::filesystem;
 using Call = FaultyDisk::Call;
-// The version that each file's record was last saved with, by file name.
-using Versions = std::map<std::string, std::string>;
 
 const std::vector<std::string> kTwo = {"wallet.save", "inventory.save"};
-const std::vector<std::string> kFive = {"profile.save", "wallet.save", "inventory.save", "loadout.save",
-                                        "progression.save"};
 
-class FailedSaveTest : public PlayerTest {
- protected:
-  // Saves the records of those files, stamped with `version`, in one exchange.
-  void SaveAs(const std::string& version, const std::vector<std::string>& files) {
-    world().platform.appVersion = version;
-    const Exchange exchange;
-    for (const std::string& file : files) {
-      if (file == "profile.save") profile().profileData->Save();
-      if (file == "wallet.save") wallet().Save();
-      if (file == "inventory.save") inventory().Save();
-      if (file == "loadout.save") profile().loadouts->Save();
-      if (file == "progression.save") profile().progression->Save();
-    }
-  }
-
-  // As the next start loads them.
-  Versions LoadedAfterRestart() {
-    Restart();
-    return {
-        {"profile.save", profile().profileData->gameVersion},
-        {"wallet.save", wallet().gameVersion},
-        {"inventory.save", SaveFile(PlayerInventory::inventorySavePath).Load<InventorySaveData>()->gameVersion},
-        {"loadout.save", profile().loadouts->gameVersion},
-        {"progression.save", profile().progression->gameVersion},
-    };
-  }
-
-  std::vector<std::string> SetAside() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(saveFolder())) {
-      if (entry.path().string().find(".damaged") != std::string::npos) names.push_back(entry.path().filename());
-    }
-    return names;
-  }
-};
+using FailedSaveTest = SavedRoundsTest;
 
 TEST_F(FailedSaveTest, AFileThatCannotBeReplacedKeepsWhatWasDecidedUntilItCanBe) {
   struct Case {
@@ -57,7 +18,7 @@ TEST_F(FailedSaveTest, AFileThatCannotBeReplacedKeepsWhatWasDecidedUntilItCanBe)
     Call call;
   };
   std::vector<std::pair<Case, std::string>> cases;
-  for (const auto* committed : {&kTwo, &kFive}) {
+  for (const auto* committed : {&kTwo, &kAllFive}) {
     for (const std::string& file : *committed) {
       cases.push_back({{committed, Call::Write}, file});
       cases.push_back({{committed, Call::Rename}, file});
@@ -69,9 +30,9 @@ TEST_F(FailedSaveTest, AFileThatCannotBeReplacedKeepsWhatWasDecidedUntilItCanBe)
                              test.call == Call::Write ? "written" : "renamed"));
     PlayerProfile::DeleteLocalFiles();
     Restart();
-    SaveAs("round 1", kFive);
-    Versions expected;
-    for (const std::string& name : kFive) expected[name] = "round 1";
+    SaveAs("round 1", kAllFive);
+    Rounds expected;
+    for (const std::string& name : kAllFive) expected[name] = "round 1";
     {
       FaultyDisk disk(FaultyDisk::OnFile(test.call, failing));
       SaveAs("round 2", *test.committed);
