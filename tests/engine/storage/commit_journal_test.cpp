@@ -123,6 +123,26 @@ TEST_F(CommitJournalTest, WhatIsKnownOrForgottenReachesTheNextJournal) {
   EXPECT_EQ(restarted.round(), 2u);
 }
 
+// The form is kept, so that a folder of an earlier build opens and an earlier build can open this one's.
+TEST_F(CommitJournalTest, AJournalKeepsItsFormBothWays) {
+  Put("a", "a1");
+  Put("b", "b1");
+  Put("records.commit",
+      "commit 1\nround 4\nfile a 2:089c1307b5454527\nfile b 2:08a60607b54d8395\n"
+      "text b 2:08a60307b54d7e7c 2\nb2\nend a1a1aba7842817c0\n");
+
+  CommitJournal journal(journalPath());
+  EXPECT_THAT(journal.Open().completed, ElementsAre("b"));
+  EXPECT_EQ(journal.round(), 4u);
+  EXPECT_EQ(Text("b"), "b2");
+  EXPECT_EQ(Text("b.bak"), "b1");
+
+  ASSERT_FALSE(journal.Commit({{"a", "a2"}}));
+  EXPECT_EQ(Text("records.commit"),
+            "commit 1\nround 5\nfile a 2:089c1407b54546da\nfile b 2:08a60607b54d8395\n"
+            "text a 2:089c1307b5454527 2\na2\nend 189aea318d10ae82\n");
+}
+
 TEST_F(CommitJournalTest, OneByteChangedAnywhereChangesTheStamp) {
   const std::string text = R"({"ID":"gold","amount":650})";
   for (std::size_t position = 0; position < text.size(); ++position) {
