@@ -86,10 +86,11 @@ bool SavedRecords::Commit() {
       names += (names.empty() ? "" : ", ") + name;
     const std::string folder = App::platform().saveFolder.string();
     if (decided) {
-      Log::Error("Saved, but could not yet replace {} in {}: {}; it is tried again with the next save.", names,
-                 folder, error.message());
+      Log::Error("Saved, but could not yet replace {} in {}: {}; it is tried again with the next save.",
+                 names, folder, error.message());
     } else {
-      Log::Error("Could not save {} in {}: {}.", names.empty() ? "the journal" : names, folder, error.message());
+      Log::Error("Could not save {} in {}: {}.", names.empty() ? "the journal" : names, folder,
+                 error.message());
     }
   }
   return decided && !refused;

@@ -85,8 +85,8 @@ TEST_F(PowerCutTest, ACommitCutAnywhereLoadsAsTheCommitBeforeOrAsItself) {
     int cuts = 0;
     {
       PowerCutDisk disk(saveFolder());
-      // The commit before changed the wallet and the inventory: the wallet changes again, as a currency's tick
-      // does, and the inventory's bytes leave the journal.
+      // The commit before changed the wallet and the inventory: the wallet changes again, as a currency's
+      // tick does, and the inventory's bytes leave the journal.
       SaveAs("round 2", {"wallet.save", "inventory.save"});
       Rounds before = LoadedRounds();
       Decided("before", before);

@@ -35,7 +35,8 @@ class SavedRoundsTest : public PlayerTest {
     return {
         {"profile.save", profile().profileData->gameVersion},
         {"wallet.save", wallet().gameVersion},
-        {"inventory.save", SaveFile(PlayerInventory::inventorySavePath).Load<InventorySaveData>()->gameVersion},
+        {"inventory.save",
+         SaveFile(PlayerInventory::inventorySavePath).Load<InventorySaveData>()->gameVersion},
         {"loadout.save", profile().loadouts->gameVersion},
         {"progression.save", profile().progression->gameVersion},
     };
@@ -50,7 +51,8 @@ class SavedRoundsTest : public PlayerTest {
   std::vector<std::string> SetAside() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(saveFolder())) {
-      if (entry.path().string().find(".damaged") != std::string::npos) names.push_back(entry.path().filename());
+      if (entry.path().string().find(".damaged") != std::string::npos)
+        names.push_back(entry.path().filename());
     }
     return names;
   }
