@@ -92,8 +92,8 @@ std::error_code Duplicate(const fs::path& from, const fs::path& to) {
   std::error_code error;
   const std::optional<std::string> bytes = ReadFile(from, &error);
   if (!bytes) return error;
-  if ((error = WriteBytes(to, *bytes))) return error;
-  return Sync(to);
+  error = WriteBytes(to, *bytes);
+  return error ? error : Sync(to);
 }
 
 fs::path FreeDamagedName(const fs::path& path) {
