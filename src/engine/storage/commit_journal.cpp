@@ -286,14 +286,14 @@ std::error_code CommitJournal::Replace(const std::string& name, Owed& owed, cons
     // Bytes that had not reached the disk when the power went: there is nothing in them to keep.
     const bool neverWritten = std::ranges::all_of(*now, [](char byte) { return byte == '\0'; });
     const bool isEarlier = !owed.earlier || stamp == *owed.earlier;
-    if (!neverWritten) {
-      const fs::path stage = isEarlier ? fs::path(backup) += ".tmp" : FreeDamagedName(file);
-      if (const std::error_code error = Duplicate(file, stage)) return error;
-      if (!isEarlier && opening) opening->keptAside.push_back(name);
-      if (isEarlier) {
-        if (!step()) return Interrupted();
-        if (const std::error_code error = Rename(stage, backup)) return error;
-      }
+    if (isEarlier && !neverWritten) {
+      if (const std::error_code error = Duplicate(file, fs::path(backup) += ".tmp")) return error;
+      if (!step()) return Interrupted();
+      if (const std::error_code error = Rename(fs::path(backup) += ".tmp", backup)) return error;
+    } else if (!neverWritten && !owed.keptAside) {
+      if (const std::error_code error = Duplicate(file, FreeDamagedName(file))) return error;
+      owed.keptAside = true;
+      if (opening) opening->keptAside.push_back(name);
     }
   }
   if (!step()) return Interrupted();

@@ -89,6 +89,7 @@ class CommitJournal {
     std::string bytes;
     std::optional<FileStamp> earlier;  // of the file before the commit that changed it
     bool replaced = false;             // but perhaps not on the disk yet
+    bool keptAside = false;            // what the file held, as it was in neither state
   };
 
   std::filesystem::path FileNamed(const std::string& name) const { return path_.parent_path() / name; }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/files.h"
+#include "support/faulty_disk.h"
 
 namespace {
 
@@ -86,6 +87,30 @@ TEST_F(CommitJournalTest, AFileInNeitherStateIsKeptAsideWhenTheCommitIsCompleted
   EXPECT_EQ(Text("a"), "a2");
   EXPECT_EQ(Text("a.damaged"), "scrambled");
   EXPECT_EQ(Text("a.bak"), "<none>");
+}
+
+TEST_F(CommitJournalTest, AFileThatCannotBeReplacedStopsNoOtherAndIsTriedAgainUntilItIs) {
+  CommitJournal journal = Prepared();
+  Put("a", "scrambled");
+  {
+    FaultyDisk disk(FaultyDisk::OnFile(FaultyDisk::Call::Write, "a.tmp"));
+    EXPECT_EQ(journal.Commit({{"a", "a2"}, {"b", "b2"}}), FaultyDisk::Full());
+    EXPECT_EQ(journal.round(), 2u);
+    EXPECT_EQ(Text("b"), "b2");
+    EXPECT_EQ(*journal.PendingBytes("a"), "a2");
+    EXPECT_EQ(journal.Commit({{"c", "c2"}}), FaultyDisk::Full());
+    // Kept aside once, however many times it is tried.
+    EXPECT_EQ(Text("a.damaged"), "scrambled");
+    EXPECT_EQ(Text("a.damaged-2"), "<none>");
+
+    CommitJournal restarted(journalPath());
+    const CommitJournal::Opening opening = restarted.Open();
+    EXPECT_THAT(opening.pending, ElementsAre("a"));
+    EXPECT_EQ(*restarted.PendingBytes("a"), "a2");
+  }
+  EXPECT_FALSE(journal.Commit({}));
+  EXPECT_EQ(Files(), (std::array<std::string, 3>{"a2", "b2", "c2"}));
+  EXPECT_EQ(journal.PendingBytes("a"), nullptr);
 }
 
 TEST_F(CommitJournalTest, ADamagedJournalIsKeptAsideAndVouchesForNothing) {
