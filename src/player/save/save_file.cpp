@@ -18,7 +18,8 @@ struct SavedRecords {
   }
 
   void Open();
-  void Commit();
+  // True when all that was staged is decided, or nothing was staged; what was not decided stays staged.
+  bool Commit();
 
   // Also knows each file as the last commit, or the loading, left it: a text of the same stamp is unchanged.
   CommitJournal journal;
@@ -36,6 +37,12 @@ std::optional<std::string> ReadText(const std::filesystem::path& path, std::erro
   return bytes ? std::optional(DecodeTextFile(*bytes)) : std::nullopt;
 }
 
+std::vector<std::string> NamesOf(const std::vector<CommitJournal::Change>& changes) {
+  std::vector<std::string> names;
+  for (const CommitJournal::Change& change : changes) names.push_back(change.name);
+  return names;
+}
+
 void SavedRecords::Open() {
   const CommitJournal::Opening opening = journal.Open();
   if (opening.journal == CommitJournal::Opening::Journal::Damaged) {
@@ -49,14 +56,18 @@ void SavedRecords::Open() {
   for (const std::string& name : opening.completed)
     Log::Info("Completed the save of {} that was cut short.", name);
   if (opening.error) Log::Error("Could not complete the last save: {}.", opening.error.message());
+  for (const std::string& name : opening.pending)
+    Log::Info("{} is loaded from the save journal until it can be replaced.", name);
 }
 
-void SavedRecords::Commit() {
+bool SavedRecords::Commit() {
   std::vector<CommitJournal::Change> changes;
+  bool refused = false;
   for (auto& [name, text] : std::exchange(staged, {})) {
     if (protectedFiles.contains(name)) {
       Log::Error("Could not save {}: the file there could not be loaded.",
                  (std::filesystem::path(App::platform().saveFolder) / name).string());
+      refused = true;
     } else if (journal.StampOf(name) != FileStamp::Of(text)) {
       changes.push_back({name, std::move(text)});
     }
@@ -64,16 +75,25 @@ void SavedRecords::Commit() {
 
   const std::uint64_t round = journal.round();
   const std::error_code error = journal.Commit(changes);
+  const bool decided = journal.round() != round || changes.empty();
   // What was not decided is tried again with the next commit.
-  if (journal.round() == round) {
+  if (!decided) {
     for (CommitJournal::Change& change : changes) staged.try_emplace(change.name, std::move(change.bytes));
   }
-  if (!error) return;
-
-  std::string names;
-  for (const CommitJournal::Change& change : changes) names += (names.empty() ? "" : ", ") + change.name;
-  Log::Error("Could not save {} in {}: {}.", names.empty() ? "the journal" : names,
-             App::platform().saveFolder.string(), error.message());
+  if (error) {
+    std::string names;
+    for (const std::string& name : decided ? journal.Pending() : NamesOf(changes))
+      names += (names.empty() ? "" : ", ") + name;
+    const std::string folder = App::platform().saveFolder.string();
+    if (decided) {
+      Log::Error("Saved, but could not yet replace {} in {}: {}; it is tried again with the next save.",
+                 names, folder, error.message());
+    } else {
+      Log::Error("Could not save {} in {}: {}.", names.empty() ? "the journal" : names, folder,
+                 error.message());
+    }
+  }
+  return decided && !refused;
 }
 
 }  // namespace
@@ -92,6 +112,12 @@ SaveFile::SaveFile(std::string_view name)
 
 void SaveFile::Read(const Parser& parse) const {
   SavedRecords& records = Records();
+  // A decided save that the file could not be given yet is in the journal, and the file is left to be
+  // completed by a later commit.
+  if (const std::string* pending = records.journal.PendingBytes(name())) {
+    if (!parse(DecodeTextFile(*pending))) Log::Error("The journal's copy of {} is damaged.", name());
+    return;
+  }
   const std::optional<FileStamp> committed = records.journal.StampOf(name());
   if (!MayExist(file_.path())) {
     if (committed) Recover(parse, "missing");
