@@ -82,9 +82,21 @@ std::string EnvTree::ToString() const {
 }
 
 std::string EnvTree::GetFullName(bool skipRoot) const {
-  if (!parent_) return skipRoot ? "" : name_;
-  if (skipRoot && !parent_->parent_) return name_;
-  return parent_->GetFullName(skipRoot) + "." + name_;
+  // Clones can hang a node tens of thousands of levels below the root: the names on the way up are gathered
+  // first, so that the text is written once.
+  std::vector<const std::string*> names;
+  std::size_t length = 0;
+  for (const EnvTree* node = this; node && (node->parent_ || !skipRoot); node = node->parent_) {
+    names.push_back(&node->name_);
+    length += node->name_.size() + 1;
+  }
+  std::string fullName;
+  fullName.reserve(length);
+  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    if (name != names.rbegin()) fullName += '.';
+    fullName += **name;
+  }
+  return fullName;
 }
 
 std::optional<Value> EnvTree::TryLookup(Symbol path) const {

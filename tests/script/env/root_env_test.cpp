@@ -111,6 +111,42 @@ TEST_F(RootEnvTest, LoadsAChainOfTwentyThousandClonesAndChecksEveryLink) {
   EXPECT_EQ(Node("Enemy.Copy.Health.Inner"), Node("Enemy.Link19999.Health.Inner"));
 }
 
+TEST_F(RootEnvTest, NamesANodeThatClonesHangTensOfThousandsOfLevelsDown) {
+  // Each step clones the foot of the last into a new scope and builds a new foot below the one that came with
+  // it: the last foot lies 96 levels further down for each step.
+  constexpr int kSteps = 700;
+  std::string chain, open, close;
+  for (int c = 1; c <= 95; ++c) {
+    chain += fmt::format(".c{}", c);
+    open += fmt::format(" c{} {{", c);
+    close += " }";
+  }
+  const auto foot = [&](int step) { return fmt::format("H{} {{ x {{{} x: 1{} }} }}\n", step, open, close); };
+  std::string script = "Enemy.Start.Move.Speed: 1\n" + foot(0);
+  for (int step = 1; step <= kSteps; ++step)
+    script += fmt::format("H{}: H{}.x{}\n", step, step - 1, chain) + foot(step);
+  script += fmt::format("H{}.x.Move.Speed: 1\n", kSteps);
+  EXPECT_EQ(std::ranges::count(script, '\n'), 1'403);
+  EXPECT_TRUE(Load(script));
+
+  // The foot is marked, but it is named by the path that it was first made on, so the agent is not found by
+  // the name it was given.
+  std::string name = "H0.x";
+  for (int step = 0; step < kSteps; ++step) name += chain + ".x";
+  const EnvTree* definition = Node(fmt::format("H{}.x", kSteps));
+  // Not EXPECT_EQ, which would print names of a quarter of a megabyte.
+  EXPECT_TRUE(definition->GetFullName(true) == name);
+  EXPECT_TRUE(definition->GetFullName(false) == "Root." + name);
+  EXPECT_THAT(FindAgentDefinitions(root.Tree()), ElementsAre(Node("Enemy.Start"), definition));
+
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 2 * kSteps + 2);
+  EXPECT_EQ(std::ranges::count_if(
+                errors, [](const std::string& error) { return error.ends_with(" not an agent path"); }),
+            2 * kSteps + 1);
+  EXPECT_EQ(errors.back(), fmt::format("1 agents failed to load properly.\n  - 'H{}.x'\n", kSteps));
+}
+
 TEST_F(RootEnvTest, FindsEachDefinitionOnceThoughClonesHangItBelowManyNodes) {
   // Plain scopes, each cloned from the last, with a definition at the foot: the walk goes 20,000 levels deep
   // and comes to the definition once through every scope.
