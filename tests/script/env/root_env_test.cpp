@@ -111,6 +111,37 @@ TEST_F(RootEnvTest, LoadsAChainOfTwentyThousandClonesAndChecksEveryLink) {
   EXPECT_EQ(Node("Enemy.Copy.Health.Inner"), Node("Enemy.Link19999.Health.Inner"));
 }
 
+TEST_F(RootEnvTest, LoadsManyAgentsThatEachCloneOneSharedNodeAndAddBelowIt) {
+  // Each agent's Health shares the base's Armor, which gains a rivet from every agent and is given a spare,
+  // cloned into it, again and again: the Armor has as many children and holders as there are agents.
+  constexpr int kAgents = 20'000;
+  std::string script = "Enemy.Base { Health { Amount: 1  Armor { Plate: 1 } }  Move { Speed: 2 } }\n";
+  for (int i = 1; i < kAgents; ++i) {
+    script += fmt::format(
+        "Enemy.A{0} {{ Health: Enemy.Base.Health  Health.Armor.Rivet{0}: {0}  "
+        "Health.Armor.Spare: Enemy.Base.Move }}\n",
+        i);
+  }
+  EXPECT_TRUE(Load(script));
+  EXPECT_THAT(TakeErrors(), ElementsAre());
+
+  const EnvTree* armor = Node("Enemy.Base.Health.Armor");
+  EXPECT_EQ(armor->children().size(), kAgents + 1);
+  EXPECT_EQ(Node("Enemy.A5.Health.Armor"), armor);
+  EXPECT_EQ(Eval("Enemy.A5.Health.Armor.Rivet19999"), "19999");
+  EXPECT_EQ(Eval("Enemy.A19999.Health.Armor.Spare.Speed"), "2");
+  EXPECT_EQ(FindAgentDefinitions(root.Tree()).size(), kAgents);
+
+  // Only the holders that still have the Armor count: once A3's Health is another, A3 no longer contains it.
+  Load("Enemy.Other { Health { Amount: 3 } }\nEnemy.A3 { Health: Enemy.Other.Health }");
+  for (const auto& [agent, refused] : {std::pair{3, false}, {4, true}}) {
+    const std::string copy = fmt::format("Enemy.Base.Health.Armor.CopyOf{}", agent);
+    Eval(fmt::format("clone({}, defer(Enemy.A{}))", copy, agent));
+    EXPECT_EQ(!TakeErrors().empty(), refused) << agent;
+    EXPECT_EQ(Node(copy + ".Health") != nullptr, !refused) << agent;
+  }
+}
+
 TEST_F(RootEnvTest, NamesANodeThatClonesHangTensOfThousandsOfLevelsDown) {
   // Each step clones the foot of the last into a new scope and builds a new foot below the one that came with
   // it: the last foot lies 96 levels further down for each step.
