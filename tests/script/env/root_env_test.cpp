@@ -111,6 +111,39 @@ TEST_F(RootEnvTest, LoadsAChainOfTwentyThousandClonesAndChecksEveryLink) {
   EXPECT_EQ(Node("Enemy.Copy.Health.Inner"), Node("Enemy.Link19999.Health.Inner"));
 }
 
+TEST_F(RootEnvTest, ChecksEachLinkOfALongChainForTheColumnsItLacks) {
+  WriteDataFile("chain.csv", "Name,Health\nEnemy,30\n");
+  root.LoadBalanceCSVs({}, {"chain.csv"}, {});
+  // Below each link lie the paths of all the links before it: each names a column that the table has, and the
+  // first link's Shield one that it lacks. Each later link also names columns in a section of its own: Armor,
+  // which the table lacks, one that it has, and on every other link Dash, which it lacks.
+  constexpr int kLinks = 20'000;
+  std::string script = "Enemy.Link0 { Health { Amount: Balance.Health  Shield: Balance.Shield } }\n";
+  for (int i = 1; i < kLinks; ++i) {
+    script += fmt::format(
+        "Enemy.Link{} {{ Move {{ Armor: Balance.Armor  Speed: Balance.Health  Dash: Balance.{} }}  "
+        "Health {{ Amount: Balance.Health  Inner: Enemy.Link{}.Health }} }}\n",
+        i, i % 2 == 0 ? "Dash" : "Health", i - 1);
+  }
+  EXPECT_TRUE(Load(script));
+
+  std::vector<std::string> expected;
+  for (int i = 0; i < kLinks; ++i) {
+    const auto lacks = [&](std::string_view column) {
+      expected.push_back(fmt::format(
+          "Enemy.Link{}\n   <b>Message</b> The balance key '{}' has no associated value.", i, column));
+    };
+    if (i > 0) lacks("Armor");
+    if (i > 0 && i % 2 == 0) lacks("Dash");
+    lacks("Shield");
+  }
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), expected.size());
+  int wrong = 0;
+  for (std::size_t i = 0; i < errors.size(); ++i) wrong += !errors[i].ends_with(expected[i]);
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(RootEnvTest, LoadsManyAgentsThatEachCloneOneSharedNodeAndAddBelowIt) {
   // Each agent's Health shares the base's Armor, which gains a rivet from every agent and is given a spare,
   // cloned into it, again and again: the Armor has as many children and holders as there are agents.
