@@ -1,5 +1,6 @@
-// What it costs to evaluate one typical clause of an agent, and to load a long script.
+// What it costs to evaluate one typical clause of an agent, and to load long scripts of clones.
 #include <fstream>
+#include <functional>
 
 #include <benchmark/benchmark.h>
 
@@ -49,47 +50,123 @@ void ScriptClause(benchmark::State& state) {
 }
 BENCHMARK(ScriptClause);
 
+// Writes the table and the script, then loads the script into a fresh root environment as often as the
+// benchmark asks; making and dropping the environment is not timed. The case fails unless each load logs
+// `faults` warnings and errors and `check` finds no fault in what it made.
+void LoadEachTime(benchmark::State& state, std::string_view table, std::string_view text, int faults,
+                  const std::function<const char*(RootEnv&)>& check) {
+  World world;
+  int logged = 0;
+  world.logSink = [&](const LogEntry& entry) { logged += entry.level != LogLevel::Info; };
+
+  const TemporaryFolder folder;
+  const std::string tablePath = (folder.path() / "table.csv").string();
+  const std::string scriptPath = (folder.path() / "script.zamber").string();
+  std::ofstream(tablePath) << table;
+  std::ofstream(scriptPath) << text;
+  const auto lines = std::ranges::count(text, '\n');
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto root = std::make_unique<RootEnv>();
+    root->LoadBalanceCSVs({}, {tablePath}, {});
+    logged = 0;
+    state.ResumeTiming();
+
+    if (!root->LoadZamber(scriptPath)) state.SkipWithError("The script did not load.");
+
+    state.PauseTiming();
+    if (logged != faults) state.SkipWithError(fmt::format("The load logged {} faults.", logged).c_str());
+    if (const char* fault = check(*root)) state.SkipWithError(fault);
+    root.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * lines);
+}
+
 // A script of one line for each agent, whose Health names a balance value and clones the Health of the agent
 // on the line before: the tree below the last agent is as deep as the script is long.
 void ScriptCloneChain(benchmark::State& state) {
   const int links = static_cast<int>(state.range(0));
-  World world;
-  int faults = 0;
-  world.logSink = [&](const LogEntry& entry) { faults += entry.level != LogLevel::Info; };
-
-  const TemporaryFolder folder;
-  const std::string table = (folder.path() / "table.csv").string();
-  const std::string script = (folder.path() / "chain.zamber").string();
-  std::ofstream(table) << "Name,Health\nEnemy,30\n";
-  std::ofstream chain(script);
-  chain << "Enemy.Link0 { Health { Amount: Balance.Health } }\n";
+  std::string script = "Enemy.Link0 { Health { Amount: Balance.Health } }\n";
   for (int i = 1; i < links; ++i) {
-    chain << fmt::format(
+    script += fmt::format(
         "Enemy.Link{} {{ Health {{ Amount: Balance.Health  Inner: Enemy.Link{}.Health }} }}\n", i, i - 1);
   }
-  chain.close();
-
   std::string deepest = fmt::format("Enemy.Link{}.Health", links - 1);
   for (int i = 1; i < links; ++i) deepest += ".Inner";
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto root = std::make_unique<RootEnv>();
-    root->LoadBalanceCSVs({}, {table}, {});
-    state.ResumeTiming();
-
-    if (!root->LoadZamber(script)) state.SkipWithError("The script did not load.");
-
-    state.PauseTiming();
-    const EnvTree* last = root->Tree().FindLocalEnv(deepest);
+  LoadEachTime(state, "Name,Health\nEnemy,30\n", script, 0, [&](RootEnv& root) -> const char* {
+    const EnvTree* last = root.Tree().FindLocalEnv(deepest);
     const EnvTree* bottom = last ? last->Item("Amount") : nullptr;
-    if (!bottom || last->Item("Inner") || bottom->value() != Value(Symbol("Balance.Health")))
-      state.SkipWithError("The last agent does not reach the first through its clones.");
-    root.reset();
-    state.ResumeTiming();
-  }
-  if (faults > 0) state.SkipWithError("The load logged errors or warnings.");
-  state.SetItemsProcessed(state.iterations() * links);
+    const bool reaches = bottom && !last->Item("Inner") && bottom->value() == Value(Symbol("Balance.Health"));
+    return reaches ? nullptr : "The last agent does not reach the first through its clones.";
+  });
 }
 BENCHMARK(ScriptCloneChain)->Arg(2'000)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
+// The same chain, where each link also names a column of its own that the table lacks: each load reports one
+// error for each link.
+void ScriptCloneChainLackingAColumn(benchmark::State& state) {
+  const int links = static_cast<int>(state.range(0));
+  std::string script = "Enemy.Link0 { Move { Armor: Balance.Armor }  Health { Amount: Balance.Health } }\n";
+  for (int i = 1; i < links; ++i) {
+    script += fmt::format(
+        "Enemy.Link{} {{ Move {{ Armor: Balance.Armor }}  Health {{ Amount: Balance.Health  Inner: "
+        "Enemy.Link{}.Health }} }}\n",
+        i, i - 1);
+  }
+  const std::string last = fmt::format("Enemy.Link{}.Health.Inner", links - 1);
+  LoadEachTime(state, "Name,Health\nEnemy,30\n", script, links, [&](RootEnv& root) -> const char* {
+    return root.Tree().FindLocalEnv(last) ? nullptr : "The last agent does not clone the one before.";
+  });
+}
+BENCHMARK(ScriptCloneChainLackingAColumn)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+// Agents that each clone the Health of one base, which they share, and add a field below its Armor and clone
+// a spare into it: the Armor has as many children and holders as there are agents.
+void ScriptCloneChainSharingANode(benchmark::State& state) {
+  const int agents = static_cast<int>(state.range(0));
+  std::string script = "Enemy.Base { Health { Amount: 1  Armor { Plate: 1 } }  Move { Speed: 2 } }\n";
+  for (int i = 1; i < agents; ++i) {
+    script += fmt::format(
+        "Enemy.A{0} {{ Health: Enemy.Base.Health  Health.Armor.Rivet{0}: {0}  "
+        "Health.Armor.Spare: Enemy.Base.Move }}\n",
+        i);
+  }
+  LoadEachTime(state, "Name,Health\nEnemy,30\n", script, 0, [&](RootEnv& root) -> const char* {
+    const EnvTree* armor = root.Tree().FindLocalEnv("Enemy.A1.Health.Armor");
+    const bool shared = armor && armor->children().size() == agents + 1;
+    return shared ? nullptr : "The agents do not share the base's Armor.";
+  });
+}
+BENCHMARK(ScriptCloneChainSharingANode)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+// Each step of two lines clones the foot of the last step into a new scope, then builds a new foot of 96
+// levels below the one that came with the clone; the last line marks the last foot as an agent. The foot's
+// name, which the verification asks for, runs through every level, 96 times as many as there are steps.
+void ScriptCloneChainOfDeepNames(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  const int steps = (lines - 3) / 2;
+  std::string chain, open, close;
+  for (int c = 1; c <= 95; ++c) {
+    chain += fmt::format(".c{}", c);
+    open += fmt::format(" c{} {{", c);
+    close += " }";
+  }
+  const auto foot = [&](int step) { return fmt::format("H{} {{ x {{{} x: 1{} }} }}\n", step, open, close); };
+  // The first foot takes two lines when the count is even.
+  std::string script = "Enemy.Start.Move.Speed: 1\n" + foot(0);
+  if (lines % 2 == 0) script.insert(script.find(" x: 1"), "\n");
+  for (int step = 1; step <= steps; ++step) {
+    script += fmt::format("H{}: H{}.x{}\n", step, step - 1, chain) + foot(step);
+  }
+  script += fmt::format("H{}.x.Move.Speed: 1\n", steps);
+  // Every step's two fields name no agent, and the last foot is not found by the name it was given.
+  const std::string last = fmt::format("H{}.x", steps);
+  LoadEachTime(state, "Name,Health\nEnemy,30\n", script, 2 * steps + 2, [&](RootEnv& root) -> const char* {
+    const EnvTree* definition = root.Tree().FindLocalEnv(last);
+    return definition && definition->IsAgentDefinition() ? nullptr : "The last foot is not an agent.";
+  });
+}
+BENCHMARK(ScriptCloneChainOfDeepNames)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -26,8 +26,9 @@ void Agent::Init(Game::Board& board, const Zamber::ProcArgs* args,
 
   StatusRegister.Reset();
   StatusRegister.enabled_ = true;
-  for (Component* component : components_) {
-    if (const auto reader = Env.GetValueReader(EnumName(component->Type()))) {
+  for (int slot = 0; slot < MaxComponents; ++slot) {
+    Component* component = components_[slot];
+    if (const auto reader = Env.GetValueReader(ComponentNames[slot])) {
       // A field that fails to evaluate leaves the component off, so it must give back what it has made so
       // far: the body's object would stay in the physics and shove whatever came near.
       try {

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "agents/components/action_map.h"
@@ -25,6 +26,12 @@ class Agent final : public Zamber::IScriptAgent {
  public:
   static constexpr int MaxComponents = static_cast<int>(ComponentType::EnumRangeEnd);
   static constexpr int kNoWave = -1;
+  // The section of a definition that holds the settings of each slot: the name of the slot's type.
+  static constexpr std::array<std::string_view, MaxComponents> ComponentNames = [] {
+    std::array<std::string_view, MaxComponents> names;
+    for (const auto& [type, name] : kEnumMembers<ComponentType>) names.at(static_cast<int>(type)) = name;
+    return names;
+  }();
 
   // `env` is the type's definition, or none.
   Agent(int poolIndex, Zamber::Symbol typeName, Zamber::EnvTree* env)

@@ -25,6 +25,50 @@ TEST_F(AgentTest, DeliversEachEventOnceAndInOrderAndADeathAtOnce) {
   EXPECT_EQ(board->NumberOfEnemiesInPlay, 0);
 }
 
+TEST_F(AgentTest, EachSectionTurnsOnTheComponentOfItsSlotAlone) {
+  const std::pair<const char*, const char*> sections[] = {
+      {"Health", "Amount: 5"},
+      {"Move", "Steering: LineMover()  Targeting: TargetPlayer()  Speed: 1"},
+      {"Body", R"(Shape: "box"  Size: vec3(1, 1, 1)  Layer: "enemy-default")"},
+      {"Actions", "Idle asap { wait 1 }"},
+      {"AttackTargeting", R"(Range: 1  Mode: "ClosestEnemy")"},
+      {"Timer", "Duration: 1"},
+      {"Piercing", "NumPierces: 1"},
+  };
+  std::string script;
+  for (const auto& [section, settings] : sections)
+    script += fmt::format("A.{0} {{ {0} {{ {1} }} }}\n", section, settings);
+  Begin(script);
+  for (const auto& [section, settings] : sections) {
+    const Agent& agent = board->Spawn(fmt::format("A.{}", section), Vec3(0), 0);
+    const Component* const slots[] = {&agent.StatusRegister, &agent.HealthTracker, &agent.Movable,
+                                      &agent.Body,           &agent.ActionMap,     &agent.Targeting,
+                                      &agent.Timer,          &agent.Piercing};
+    std::vector<std::string> on;
+    for (const Component* component : slots) {
+      if (component->Enabled()) on.push_back(component->ToString());
+    }
+    EXPECT_THAT(on, ElementsAre("StatusRegister", section));
+  }
+}
+
+TEST_F(AgentTest, ABodyAtRestOnTheFloorStandsOneHalfHeightAndItsHeightHigh) {
+  Begin(R"(
+    A.Crate.Body { Shape: "BOX"  Size: vec3(2, 4, 2)  Mass: 0  Layer: "none" }
+    A.Ball.Body { Shape: "cube"  Radius: 0.25  Mass: 0  Layer: "none" })");
+  for (const auto& [type, height] : {std::pair("A.Crate", 4.0f), std::pair("A.Ball", 0.5f)}) {
+    Agent& agent = board->Spawn(type, Vec3(0), 0);
+    agent.SetPosition({0, height / 2 - Objects::HeightAbove(*board->Floor, Vec3(0)), 0});
+    EXPECT_EQ(agent.Body.Extents().y, height / 2) << type;
+    EXPECT_EQ(agent.GetProportionalFloorDistance(), 1) << type;
+    EXPECT_EQ(agent.GetFloorDistance(), height) << type;
+
+    board->Despawn(agent, 0);
+    EXPECT_EQ(agent.Body.Height(), height) << type;
+    EXPECT_EQ(agent.Body.oneOverHalfHeight(), 2 / height) << type;
+  }
+}
+
 TEST_F(AgentTest, AnswersStatusClausesAndReportsUnknownNames) {
   Begin();
   const Agent& enemy = SpawnEnemy();
@@ -132,9 +176,9 @@ TEST_F(AgentTest, FollowsAHomingTargetOnlyThroughItsOwnLife) {
 
 TEST_F(AgentTest, StandsStillWithoutABodyASteeringRuleOrAWayToGo) {
   Begin(R"(
-    A.Ghost.Move { Steering: LineMover()  Targeting: TargetPlayer()  Speed: 1 }
-    A.Lost { Move { Steering: 1  Speed: 1 }  Body { Shape: "" Radius: 0.5 Layer: "none" Gravity: 0 } }
-    A.There { Move { Steering: LineMover()  Targeting: TargetDirection(Dir: vec3(0, 1, 0))  Speed: 1 }  Body: A.Lost.Body })");
+    A.Ghost { Move { Steering: LineMover()  Targeting: TargetPlayer()  Speed: 1 }  Health.Amount: 10 }
+    A.Lost { Move { Steering: 1  Speed: 1 }  Body { Shape: "" Radius: 0.5 Layer: "none" Gravity: 0 }  Health.Amount: 10 }
+    A.There { Move { Steering: LineMover()  Targeting: TargetDirection(Dir: vec3(0, 1, 0))  Speed: 1 }  Body: A.Lost.Body  Health.Amount: 10 })");
   std::vector<Agent*> agents;
   for (const char* type : {"A.Ghost", "A.Lost", "A.There"}) agents.push_back(&board->Spawn(type, Vec3(1), 0));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("AsObject: 1 is not a MoveControl"),
@@ -142,11 +186,12 @@ TEST_F(AgentTest, StandsStillWithoutABodyASteeringRuleOrAWayToGo) {
 
   Update();
   Run(*agents[0],
-      R"(routine(ApplyEffect(Self, Knockback(Duration: 1, Force: 5)), AreaDamage(0, Self.Position, 9, "Toxic")))");
+      R"(routine(ApplyEffect(Self, Knockback(Duration: 1, Force: 5)), AreaDamage(9, Self.Position, 9, "Toxic")))");
   Play(2);
   for (const Agent* agent : agents) {
     EXPECT_EQ(agent->Position(), Vec3(1));
     EXPECT_TRUE(agent->IsActive());
+    EXPECT_EQ(agent->HealthTracker.HealthPoints, 1);
     EXPECT_EQ(agent->Movable.ActiveKnockbacks, 0);
   }
 }

@@ -1,6 +1,8 @@
 // The fight page: its carousel, chests and popups, and the two ways to fight.
 #include "app/main_menu_test.h"
+#include "app/payout_tally.h"
 #include "menus/intel/enemy_icon.h"
+#include "menus/rewards/claim_popups.h"
 #include "menus/rewards/level_up_popup.h"
 #include "player/stages/stage_economy.h"
 #include "player/stages/stage_sheets.h"
@@ -119,6 +121,35 @@ TEST_F(FightMenuTest, QuickFightGrantsTheDropsAndBackDoesNotLoseTheLevelUp) {
   EXPECT_TRUE(Fight().QuickFightButton->isDisabled());
   EXPECT_EQ(Fight().qfCouponDeck->state(), "BuyMore");
   Look("fight-no-coupons");
+}
+
+// A quick fight pays as a won battle does, at the level that its experience reaches: its blueprints can be of
+// the weapon that the level unlocks, and its popup lists what was saved.
+TEST_F(FightMenuTest, AQuickFightPaysAtTheLevelItReachesAndListsWhatWasSaved) {
+  int paidTheNewWeapon = 0;
+  for (int seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    Ostrel::PlayerProfile& profile = SaveReturningProfile(1);
+    profile.profileData->experience = 0;
+    profile.progression->CompleteStage(1, 1);
+    profile.wallet->GainCurrency(1, QF_CONSUMABLE);
+    profile.Save();
+    Boot();
+    const Tally before = HeldTally();
+    Random::Shared() = RandomGenerator(seed);
+    Press("Quick Fight");
+    const Tally listed = Listed(*The<Ostrel::ClaimItemsPopup>().claimableItemsContainer);
+    paidTheNewWeapon += listed.contains("blueprints:weapon.cryobullets");
+
+    Restart();
+    BringUpAnalytics();
+    Tally saved = ChangedSince(before);
+    EXPECT_EQ(Profile().level(), 2);
+    EXPECT_EQ(saved.extract(Ostrel::Currency::TypeToID(QF_CONSUMABLE)).mapped(), -1);
+    saved.erase(Ostrel::Currency::TypeToID(STAMINA));
+    EXPECT_EQ(saved, listed);
+  }
+  EXPECT_GT(paidTheNewWeapon, 0);
 }
 
 TEST_F(FightMenuTest, AnEarnedChestPaysOnceAndAnotherShowsItsContents) {

@@ -3,6 +3,7 @@
 #include "battle/session/game_session_manager.h"
 #include "engine/input/input.h"
 #include "foundation/text.h"
+#include "menus/gear/currency_description_popup.h"
 #include "menus/icons/currency_description.h"
 #include "menus/icons/rarity_info.h"
 #include "menus/menu_helpers.h"
@@ -220,20 +221,60 @@ TEST_F(ShellTest, OfSeveralLevelsEachPaysItsOwnRewardOnceAndAtOnce) {
   EXPECT_EQ(Held(CurrencyTypes::ENERGY), energy + 10);
 }
 
-// The payout of a battle that ended before its result screen had counted it up.
+// From level 4 to 6 at once, as a quick fight of Battle 7 can take a player at 640 experience: level 5 pays
+// 75 platinum and level 6 unlocks the Gas Launcher. The popup shows what the wallet received, beside the
+// weapon.
+TEST_F(ShellTest, LevelsReachedAtOnceShowEveryRewardPaidBesideTheLastOnesWeapon) {
+  SaveReturningProfile(6).GainExp(640);
+  Boot();
+  ASSERT_EQ(Profile().level(), 4);
+  const std::vector<Ostrel::Currency> before = Profile().wallet->currencies;
+  ReturnWithLevel(6);
+  std::vector<Ostrel::Currency> paid;
+  for (const Ostrel::Currency& now : Profile().wallet->currencies) {
+    const auto held = std::ranges::find(before, now.ID, &Ostrel::Currency::ID);
+    const int gained = now.amount - (held != before.end() ? held->amount : 0);
+    if (gained > 0) paid.push_back({gained, now.GetCurrencyType(), now.GetSubType()});
+  }
+  ASSERT_THAT(paid, ElementsAre(Ostrel::Currency(75, CurrencyTypes::PLATINUM)));
+
+  driver.Until("Continue");
+  driver.Wait(0.4f);
+  Look("level-up-weapon-and-currency");
+  const LevelUpPopup& popup = The<LevelUpPopup>();
+  std::vector<Ostrel::Currency> shown;
+  for (const SceneObject* entry : popup.currencyRewardContainer->children()) {
+    const auto& icon = *entry->Get<CurrencyIconUniversal>();
+    shown.push_back({TryParseInt(icon.Quantity->text).value_or(-1), icon.currency, icon.currencySubType});
+  }
+  EXPECT_EQ(shown, paid);
+  EXPECT_TRUE(driver.Sees("New Weapon"));
+  EXPECT_TRUE(driver.Sees("Gas Launcher"));
+  EXPECT_TRUE(driver.Sees("Promotion Bonus"));
+  EXPECT_TRUE(driver.Sees("75"));
+}
+
+// The payout of a battle that ended before its result screen had counted it up. It was saved in the order of
+// the currencies, and is listed in the screen's.
 TEST_F(ShellTest, AStartShowsABattlesPayoutThatWasNotYetSeenAndGrantsNothingMore) {
   SaveReturningProfile();
   {
+    const Ostrel::ItemPtr star =
+        GiveStar(Ostrel::ItemLibrary::instance().starList[0].ID, 2, Ostrel::LoadoutSlotType::HAT);
+    Profile().inventory->Save();
     Ostrel::ProfileData& data = *Profile().profileData;
-    data.rewardsToShow.currencies = {
-        {120, CurrencyTypes::GOLD}, {40, CurrencyTypes::EXPERIENCE}, {3, CurrencyTypes::MATERIALS, "hat"}};
+    data.rewardsToShow.currencies = {{120, CurrencyTypes::GOLD},
+                                     {3, CurrencyTypes::MATERIALS, "hat"},
+                                     {2, CurrencyTypes::BLUEPRINTS, "Weapon.AutoCannon"},
+                                     {40, CurrencyTypes::EXPERIENCE}};
+    data.rewardsToShow.items = {star->itemUID};
     data.Save();
   }
   Boot();
   const int gold = Held(CurrencyTypes::GOLD);
   driver.Until("Rewards");
   Look("unseen-rewards");
-  EXPECT_THAT(ListedCurrencies(), ElementsAre(CurrencyTypes::GOLD, CurrencyTypes::MATERIALS));
+  EXPECT_THAT(ListedRewards(), ElementsAre("GOLD", "EXPERIENCE", "MATERIALS", "BLUEPRINTS", "STAR"));
   EXPECT_EQ(MainMenu::Instance()->expGainedDuringSession, 40);
   driver.Tap("Claim");
   driver.Wait(3);
@@ -243,6 +284,70 @@ TEST_F(ShellTest, AStartShowsABattlesPayoutThatWasNotYetSeenAndGrantsNothingMore
   driver.Wait(1);
   EXPECT_EQ(OpenPopups(), 0);
   EXPECT_TRUE(Profile().profileData->rewardsToShow.empty());
+}
+
+// Sub-types are saved in lower case, and the icons name them in the case of their decks and of the library.
+// Each line has an amount of its own, by which its icon is found.
+TEST_F(ShellTest, EveryCurrencySubTypeComesBackFromASaveIntoItsOwnIcon) {
+  struct Row {
+    Ostrel::Currency saved;
+    std::string currencyState;
+    std::string materialState;  // for materials
+    std::string weapon;         // for blueprints, its ID
+  };
+  SaveReturningProfile();
+  std::vector<Row> rows;
+  const auto add = [&](CurrencyTypes type, std::string_view subType, std::string material,
+                       std::string weapon) {
+    const int amount = static_cast<int>(rows.size()) + 1;
+    rows.push_back({{amount, type, subType}, ToText(type), std::move(material), std::move(weapon)});
+  };
+  for (const CurrencyTypes type :
+       {CurrencyTypes::GOLD, CurrencyTypes::PLATINUM, CurrencyTypes::TECH, CurrencyTypes::STAMINA,
+        CurrencyTypes::COMMAND_POINTS, CurrencyTypes::CRYSTALS, CurrencyTypes::ENERGY, CurrencyTypes::STARS,
+        CurrencyTypes::QF_CONSUMABLE}) {
+    add(type, "", "", "");
+  }
+  for (const Ostrel::LoadoutSlotType slot : Ostrel::kWearableSlots) {
+    add(CurrencyTypes::MATERIALS, ToText(slot), ToText(slot), "");
+  }
+  for (const Ostrel::LibraryWeapon& weapon : Ostrel::ItemLibrary::instance().weaponList) {
+    add(CurrencyTypes::BLUEPRINTS, weapon.ID, "", weapon.ID);
+  }
+  Ostrel::ProfileData& data = *Profile().profileData;
+  for (const Row& row : rows) data.rewardsToShow.currencies.push_back(row.saved);
+  data.Save();
+  EXPECT_THAT(ReadFile(saveFolder() / "profile.save").value_or(""),
+              testing::AllOf(HasSubstr("\"materials:dogtags\""),
+                             HasSubstr("\"blueprints:weapon.autocannon\""), HasSubstr("\"qf_consumable\"")));
+
+  Boot();
+  driver.Until("Rewards");
+  const auto icons = Scenes::FindAll<CurrencyIconUniversal>();
+  ASSERT_EQ(icons.size(), rows.size());
+  const auto iconOf = [&](const Row& row) -> CurrencyIconUniversal& {
+    return **std::ranges::find(icons, ToText(row.saved.amount),
+                               [](const CurrencyIconUniversal* icon) { return icon->Quantity->text; });
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.saved.ID);
+    const CurrencyIconUniversal& icon = iconOf(row);
+    EXPECT_EQ(icon.currencyDeck->state(), row.currencyState);
+    if (!row.materialState.empty()) {
+      EXPECT_EQ(icon.materialDeck->state(), row.materialState);
+    }
+    if (!row.weapon.empty()) {
+      const auto& weapon = *Ostrel::ItemLibrary::instance().GetLibraryItem<Ostrel::LibraryWeapon>(row.weapon);
+      EXPECT_EQ(icon.blueprintIcon->sprite, icon.blueprintIconBucket->Get(weapon.blueprintIconName()));
+      EXPECT_EQ(icon.blueprintsWeaponName, weapon.displayName);
+    }
+  }
+
+  // As on the result screen, a tap on blueprints names their weapon and says what they are for.
+  const Row& autoCannon = *std::ranges::find(rows, "Weapon.AutoCannon", &Row::weapon);
+  iconOf(autoCannon).OnButtonPressed();
+  EXPECT_EQ(The<Ostrel::CurrencyDescriptionPopup>().Text->text,
+            "<b>Auto Cannon</b><br>Blueprints for this weapon. Spend them in the armory to upgrade it.");
 }
 
 TEST_F(ShellTest, RewardIconsDescribeTheirSubTypeAndTheStagesStars) {

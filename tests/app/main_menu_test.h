@@ -3,10 +3,20 @@
 
 #include "app/game_test.h"
 #include "app/saved_profiles.h"
+#include "foundation/text.h"
 #include "menus/fight/fight_menu.h"
+#include "menus/gear/inventory_item_icon.h"
 #include "menus/icons/currency_icon_universal.h"
+#include "menus/icons/exp_icon.h"
 #include "menus/popups/popup_manager.h"
+#include "menus/rewards/claim_popups.h"
 #include "menus/shell/main_menu.h"
+
+namespace Ostrel {
+inline void PrintTo(const Currency& currency, std::ostream* out) {
+  *out << currency.amount << ' ' << currency.ID;
+}
+}  // namespace Ostrel
 
 class MainMenuTest : public GameTest {
  protected:
@@ -22,6 +32,18 @@ class MainMenuTest : public GameTest {
   static std::vector<CurrencyTypes> ListedCurrencies() {
     std::vector<CurrencyTypes> listed;
     for (const auto* icon : Scenes::FindAll<CurrencyIconUniversal>()) listed.push_back(icon->currency);
+    return listed;
+  }
+
+  // Of the entries of the open claim popup, in order: a currency by name, and "STAR".
+  static std::vector<std::string> ListedRewards() {
+    std::vector<std::string> listed;
+    for (const SceneObject* entry :
+         Scenes::FindFirst<Ostrel::ClaimItemsPopup>()->claimableItemsContainer->children()) {
+      if (const auto* icon = entry->Get<CurrencyIconUniversal>()) listed.push_back(ToText(icon->currency));
+      if (entry->Get<ExpIcon>()) listed.emplace_back("EXPERIENCE");
+      if (entry->Get<Ostrel::InventoryItemIcon>()) listed.emplace_back("STAR");
+    }
     return listed;
   }
 

@@ -3,7 +3,9 @@
 #include "battle/session/game_session_manager.h"
 #include "content/ui/theme.h"
 #include "menus/armory/armory_menu.h"
+#include "menus/icons/currency_icon_universal.h"
 #include "menus/popups/generic_popup.h"
+#include "menus/rewards/claim_popups.h"
 #include "menus/store/store_offer_item.h"
 #include "services/stand_ins/local_purchases.h"
 
@@ -261,6 +263,33 @@ TEST_F(StorePurchases, APurchaseLeftPendingIsGrantedOnceAtTheNextStart) {
   Boot();
   Press("Claim");
   OpenStore();
+  EXPECT_EQ(Held(ENERGY), 450);
+}
+
+// Neither start's popup replaces the other before the player has seen it.
+TEST_F(StorePurchases, APendingPurchaseAndABattlesUnseenPayoutShareOnePopup) {
+  OpenStore();
+  StandIns::Current().purchases.behaviour = StandIn::Behaviour::Stall;
+  TapOn("energy_2");
+  Press("Buy");
+  Ostrel::ProfileData& data = *Ostrel::PlayerProfile::instance().profileData;
+  data.rewardsToShow.currencies = {
+      {120, GOLD}, {3, MATERIALS, "hat"}, {2, BLUEPRINTS, "weapon.autocannon"}, {40, EXPERIENCE}};
+  data.Save();
+
+  Boot();
+  driver.Wait(3);
+  Look("start-payout-and-purchase");
+  EXPECT_EQ(OpenPopups(), 1);
+  std::vector<std::pair<Ostrel::CurrencyTypes, std::string>> listed;
+  for (const auto* icon : Scenes::FindAll<CurrencyIconUniversal>()) {
+    listed.emplace_back(icon->currency, icon->Quantity->text);
+  }
+  EXPECT_THAT(listed, testing::UnorderedElementsAre(std::pair(GOLD, "120"), std::pair(MATERIALS, "3"),
+                                                    std::pair(BLUEPRINTS, "2"), std::pair(ENERGY, "450")));
+  Press("Claim");
+  driver.Wait(1);
+  EXPECT_FALSE(Scenes::FindFirst<Ostrel::ClaimItemsPopup>());
   EXPECT_EQ(Held(ENERGY), 450);
 }
 

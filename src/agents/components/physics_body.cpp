@@ -21,11 +21,14 @@ void PhysicsBody::Init(const Zamber::ValueReader& reader) {
     const Vec3 size = reader.GetVector3("Size");
     physicsObject_ = physics.Create<Physics::Box>();
     TryGet<Physics::Box>()->SetExtents(size * 0.5f);
+    height_ = size.y;
   } else {
     const float radius = reader.GetFloat("Radius");
     physicsObject_ = physics.Create<Physics::Sphere>();
     TryGet<Physics::Sphere>()->SetRadius(radius);
+    height_ = 2 * radius;
   }
+  oneOverHalfHeight_ = 2 / height_;
 
   object().BodyOwner = this;
   object().SetMass(reader.GetFloat("Mass", kDefaultMass));
@@ -52,11 +55,11 @@ Vec3 PhysicsBody::Extents() const {
 }
 
 float PhysicsBody::GetProportionalFloorDistance(const Physics::Box& floor) const {
-  return HeightAbove(floor, Position()) / Extents().y;
+  return oneOverHalfHeight_ * HeightAbove(floor, Position());
 }
 
 float PhysicsBody::GetFloorDistance(const Physics::Box& floor) const {
-  return HeightAbove(floor, Position()) + Extents().y;
+  return HeightAbove(floor, Position()) + 0.5f * height_;
 }
 
 void PhysicsBody::OnContact(IObjectOwner* other, Physics::ContactEvent contactEvent) {

@@ -1,6 +1,7 @@
 // An agent's presence in the physics engine. While it is on, the agent is wherever its body is.
 #pragma once
 
+#include <limits>
 #include <memory>
 
 #include "agents/components/component.h"
@@ -22,7 +23,12 @@ class PhysicsBody final : public Component, public Physics::IObjectOwner {
   float BoundingRadius() const { return object().BoundingRadius(); }
   // Half the size; a sphere's radius on every axis.
   Vec3 Extents() const;
-  float Height() const { return 2 * Extents().y; }
+
+  // These two are of the last Init, and stay after the body is off.
+  // The full height: the box's size on y, or the sphere's diameter.
+  float Height() const { return height_; }
+  // 2 / Height, which turns a height above the floor into half heights; infinite for a flat body.
+  float oneOverHalfHeight() const { return oneOverHalfHeight_; }
   // The height of the centre above the floor, in half heights: 1 at rest on it.
   float GetProportionalFloorDistance(const Physics::Box& floor) const;
   // The height of the top above the floor.
@@ -46,6 +52,8 @@ class PhysicsBody final : public Component, public Physics::IObjectOwner {
   Physics::PhysicsObject& object() const;
 
   std::shared_ptr<Physics::PhysicsObject> physicsObject_;
+  float height_ = std::numeric_limits<float>::denorm_min();
+  float oneOverHalfHeight_ = 0.1f;
 };
 
 // The height of a point above the top of a box.

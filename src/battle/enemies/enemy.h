@@ -31,6 +31,8 @@ class Enemy final : public Component {
   bool isFlying() const { return EnemyValues.Flying; }
   bool SpwansOnDeath() const { return EnemyValues.SpawnOnDeathCount > 0; }
   bool inRange() const { return inRange_; }
+  // The seconds of walking near the wall left before the enemy sprints; 0 or less when it will not.
+  float SprintDelay() const { return sprintDelay_; }
   Vec3 position() const { return object().position(); }
   // The point of the wall line closest to the enemy, at which its ranged shots aim.
   Vec3 targetPosition() const { return playerLine_.ClosestTo(position()); }

@@ -17,7 +17,8 @@ EnemyManager& EnemyManager::Instance() {
 
 void EnemyManager::Initialize() {
   LoadPrefabs();
-  enemyParams_ = ReadEnemyTables();
+  enemyParams_ = ReadEnemyValues();
+  enemyResistances_ = ReadEnemyResistances();
 }
 
 void EnemyManager::LoadPrefabs() {
@@ -50,13 +51,18 @@ EnemyManager::Kind* EnemyManager::FindKind(std::string_view enemyType) {
   if (const auto known = kinds_.find(enemyType); known != kinds_.end()) return &known->second;
 
   const Asset<ObjectTemplate> prefab = FindPrefab(enemyType);
-  const auto row = enemyParams_.find(enemyType);
-  if (!prefab || row == enemyParams_.end()) {
-    Log::Error("Cannot spawn '{}': it needs {}", enemyType,
-               prefab ? "a row in both enemy tables" : "a template");
+  const auto values = enemyParams_.find(enemyType);
+  const auto resistances = enemyResistances_.find(enemyType);
+  const char* lacking = !prefab                                  ? "a template"
+                        : values == enemyParams_.end()           ? "a row in the values table"
+                        : resistances == enemyResistances_.end() ? "a row in the resistance table"
+                                                                 : nullptr;
+  if (lacking) {
+    Log::Error("Cannot spawn '{}': it needs {}", enemyType, lacking);
     return nullptr;
   }
-  return &kinds_.emplace(enemyType, Kind{prefab, &row->second}).first->second;
+  const Kind kind{prefab, WithResistances(values->second, resistances->second)};
+  return &kinds_.emplace(enemyType, kind).first->second;
 }
 
 bool EnemyManager::Setup(const EnemyCounts& enemyTypeCount, IEnemyListener* listener) {
@@ -94,7 +100,7 @@ Enemy* EnemyManager::SpawnEnemy(std::string_view enemyType, int waveIndex, Vec3 
   SceneObject& copy = *kind->preLoaded[IncreaseCount(*kind) - 1];
 
   const Ref enemy = copy.Get<Enemy>();
-  enemy->EnemyValues = *kind->params;
+  enemy->EnemyValues = kind->params;
   enemy->isBoss = Contains(enemyType, "_Elite");
   copy.layer = Layers::Named(enemy->isFlying() ? kFlyingLayer : kGroundLayer);
   copy.SetActive(true);

@@ -63,6 +63,11 @@ class EnemyManager final : public Component, public IEnemyListener {
   void OnEnemyTakeDamage(Enemy& enemy, int damage, bool isCrit) override;
   void OnEnemyRestoredHealth(Enemy& enemy, int health) override;
 
+  // The two tables by type key, as they were read when the manager was made. A kind's stats are made of its
+  // row in each when it is first prepared or spawned.
+  const EnemyTable& enemyParams() const { return enemyParams_; }
+  const EnemyRows& enemyResistances() const { return enemyResistances_; }
+
   Game::SpawnLine PlayerWallLine{{-4.2f, 0.5f, -0.8f}, {4.2f, 0.5f, -0.8f}};
   Ref<IEnemyListener> Listener;
 
@@ -70,7 +75,7 @@ class EnemyManager final : public Component, public IEnemyListener {
   // A type that this battle uses.
   struct Kind {
     Asset<ObjectTemplate> prefab;
-    const EnemyParams* params = nullptr;
+    EnemyParams params;
     std::vector<Ref<SceneObject>> preLoaded;  // inactive until spawned, in the order they are spawned
     int enemyTypeCount = 0;                   // spawns so far
   };
@@ -86,7 +91,8 @@ class EnemyManager final : public Component, public IEnemyListener {
   static int IncreaseCount(Kind& kind) { return ++kind.enemyTypeCount; }
 
   std::map<std::string, Asset<ObjectTemplate>, std::less<>> prefabs_;
-  EnemyTable enemyParams_;
+  EnemyTable enemyParams_;  // without resistances
+  EnemyRows enemyResistances_;
   std::map<std::string, Kind, std::less<>> kinds_;
   std::vector<Ref<Enemy>> enemyList_;
   Ref<SceneObject> enemyContainer_;

@@ -29,6 +29,21 @@ EnemyParams ValuesOf(const CSV::Row& row) {
   return params;
 }
 
+}  // namespace
+
+EnemyTable ReadEnemyValues() {
+  EnemyTable table;
+  for (const CSV::Row& row : ReadRows("Balance/Enemy.Values.csv"))
+    table[row.GetString("Name")] = ValuesOf(row);
+  return table;
+}
+
+EnemyRows ReadEnemyResistances() {
+  EnemyRows table;
+  for (const CSV::Row& row : ReadRows("Balance/Enemy.Resistance.csv")) table[row.GetString("Name")] = row;
+  return table;
+}
+
 EnemyParams WithResistances(EnemyParams params, const CSV::Row& row) {
   params.BallisticResistance = row.GetFloat("BallisticResistance");
   params.CryoResistance = row.GetFloat("CryoResistance");
@@ -53,23 +68,4 @@ EnemyParams WithResistances(EnemyParams params, const CSV::Row& row) {
   params.ShreddedResistance = row.GetFloat("Res_Shredded");
   params.DisruptedResistance = row.GetFloat("Res_Disrupted");
   return params;
-}
-
-}  // namespace
-
-EnemyTable ReadEnemyValues() {
-  EnemyTable table;
-  for (const CSV::Row& row : ReadRows("Balance/Enemy.Values.csv"))
-    table[row.GetString("Name")] = ValuesOf(row);
-  return table;
-}
-
-EnemyTable ReadEnemyTables() {
-  const EnemyTable values = ReadEnemyValues();
-  EnemyTable table;
-  for (const CSV::Row& row : ReadRows("Balance/Enemy.Resistance.csv")) {
-    const auto found = values.find(row.GetString("Name"));
-    if (found != values.end()) table[found->first] = WithResistances(found->second, row);
-  }
-  return table;
 }

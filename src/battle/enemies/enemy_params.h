@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "foundation/csv/row.h"
+
 struct EnemyParams {
   float Health = 0;
   int Damage = 0;
@@ -51,10 +53,13 @@ struct EnemyParams {
 
 // By type key, such as "Enemy.Walker".
 using EnemyTable = std::map<std::string, EnemyParams, std::less<>>;
+using EnemyRows = std::map<std::string, CSV::Row, std::less<>>;
 // Planned spawns by type key.
 using EnemyCounts = std::map<std::string, int, std::less<>>;
 
 // The kinds that have a row in the values table, without their resistances.
 EnemyTable ReadEnemyValues();
-// The kinds that have a row in both tables.
-EnemyTable ReadEnemyTables();
+// The rows of the resistance table, as they stand.
+EnemyRows ReadEnemyResistances();
+// The values of a kind with the resistances of its row.
+EnemyParams WithResistances(EnemyParams values, const CSV::Row& resistances);

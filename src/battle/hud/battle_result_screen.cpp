@@ -73,8 +73,15 @@ Routine BattleResultScreen::GainDrops(bool doubled) {
   for (const CurrencyTypes currency : kDropOrder) {
     const auto drop = payout_.drops.find(currency);
     if (drop == payout_.drops.end() || currency == CurrencyTypes::STARS) continue;
-    if (doubled && currency == CurrencyTypes::EXPERIENCE) continue;
-    AddDropIcon(currency, doubled ? drop->second.amount * 2 : drop->second.amount, drop->second.subID);
+    if (doubled && !DropManager::IsDoubled(currency)) continue;
+    SceneObject* const single = doubled ? ShownIcon(currency) : nullptr;
+    SceneObject& icon =
+        AddDropIcon(currency, doubled ? drop->second.amount * 2 : drop->second.amount, drop->second.subID);
+    // The doubled amount takes the place of the one it doubles.
+    if (single) {
+      icon.SetSiblingIndex(single->siblingIndex());
+      single->Destroy();
+    }
     co_await RealSeconds(dropDelay);
   }
   if (doubled) co_return;
@@ -124,9 +131,13 @@ void BattleResultScreen::OnRewardedVideoWatched() {
   UpdateDoubleCounterText();
   rewardevideoWatched_ = true;
   AdButton->SetDisabled(true);
-
-  for (SceneObject* icon : dropContainer->children()) {
-    if (icon->Get<CurrencyIconUniversal>()) icon->Destroy();
-  }
   StartRoutine(GainDrops(true));
+}
+
+SceneObject* BattleResultScreen::ShownIcon(CurrencyTypes currency) const {
+  for (SceneObject* icon : dropContainer->children()) {
+    const auto* shown = icon->Get<CurrencyIconUniversal>();
+    if (shown && shown->currency == currency) return icon;
+  }
+  return nullptr;
 }

@@ -62,8 +62,10 @@ class BattleResultScreen final : public DropDisplay, public IAdsListener {
   void UpdateDoubleCounterText();
   void OnRewardedVideoWatched();
 
-  // Shows the payout's icons one by one; the doubled run shows gold, materials and blueprints twice over.
+  // Shows the payout's icons one by one; the doubled run shows gold, materials and blueprints twice over,
+  // each in place of its single amount.
   Routine GainDrops(bool doubled);
+  SceneObject* ShownIcon(Ostrel::CurrencyTypes currency) const;
 
   std::function<void()> onRewardSequenceCompleted_;
   int stageNumber_ = 0;

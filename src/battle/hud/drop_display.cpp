@@ -3,13 +3,15 @@
 #include "menus/icons/currency_icon_universal.h"
 #include "menus/icons/exp_icon.h"
 
-void DropDisplay::AddDropIcon(Ostrel::CurrencyTypes currency, int amount, std::string_view subID) {
+SceneObject& DropDisplay::AddDropIcon(Ostrel::CurrencyTypes currency, int amount, std::string_view subID) {
   if (currency == Ostrel::CurrencyTypes::EXPERIENCE) {
-    expIconPrefab->Instantiate<ExpIcon>(dropContainer).Setup(amount);
-  } else {
-    currencyPrefab->Instantiate<CurrencyIconUniversal>(dropContainer)
-        .Setup(currency, amount, std::string(subID), true, 1);
+    auto& icon = expIconPrefab->Instantiate<ExpIcon>(dropContainer);
+    icon.Setup(amount);
+    return icon.object();
   }
+  auto& icon = currencyPrefab->Instantiate<CurrencyIconUniversal>(dropContainer);
+  icon.Setup(currency, amount, std::string(subID), true, 1);
+  return icon.object();
 }
 
 void DropDisplay::EmptyDropContainer() {

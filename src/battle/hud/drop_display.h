@@ -14,12 +14,10 @@ class DropDisplay : public Component {
 
  protected:
   // The order in which drops are shown.
-  static constexpr std::array kDropOrder{Ostrel::CurrencyTypes::GOLD, Ostrel::CurrencyTypes::EXPERIENCE,
-                                         Ostrel::CurrencyTypes::MATERIALS, Ostrel::CurrencyTypes::BLUEPRINTS,
-                                         Ostrel::CurrencyTypes::STARS};
+  static constexpr auto& kDropOrder = StagePayout::kOrder;
 
   static DropManager::Drops& dropList() { return DropManager::Instance().earnedDrops; }
 
-  void AddDropIcon(Ostrel::CurrencyTypes currency, int amount, std::string_view subID = {});
+  SceneObject& AddDropIcon(Ostrel::CurrencyTypes currency, int amount, std::string_view subID = {});
   void EmptyDropContainer();
 };

@@ -45,16 +45,11 @@ void DropManager::Init(Game::Stage& stage) {
 }
 
 void DropManager::SetupDrops(const StageEconomy::Drop& drop) {
-  using enum CurrencyTypes;
   numStars = drop.star > 0 ? std::min(RandomizeNumStars(), drop.star) : 0;
-
-  maxDrops = {{GOLD, {drop.gold}},
-              {EXPERIENCE, {drop.exp}},
-              {MATERIALS, {drop.material}},
-              {BLUEPRINTS, {drop.blueprint}},
-              {STARS, {numStars}}};
-  std::erase_if(maxDrops, [](const auto& entry) { return entry.second.amount <= 0; });
-  earnedDrops = {{GOLD, {minGold}}};
+  StageEconomy::Drop won = drop;
+  won.star = numStars;
+  maxDrops = StagePayout::DropsOf(won);
+  earnedDrops = {{CurrencyTypes::GOLD, {minGold}}};
 
   const int parts = std::min(waveCount_, kMaxShares);
   waveDrops_gold = DivideIntIntoParts(drop.gold - minGold, parts);
@@ -93,53 +88,14 @@ void DropManager::OnAllWavesDefeated() {
   if (!payout) earnedDrops = maxDrops;
 }
 
-// The draws come in the order in which the result screen shows the drops: the material's kind, the
-// blueprint's, how many stars, and then each star's rank and kind.
-DropManager::Payout DropManager::FixPayout(bool win, int stageNumber) {
-  Ostrel::PlayerInventory& inventory = *Ostrel::PlayerProfile::instance().inventory;
-  const int playerLevel = Ostrel::PlayerProfile::instance().level();
-  Payout fixed{.win = win, .drops = earnedDrops};
-  std::erase_if(fixed.drops, [](const auto& entry) { return entry.second.amount <= 0; });
-  if (auto found = fixed.drops.find(CurrencyTypes::MATERIALS); found != fixed.drops.end())
-    found->second.subID = inventory.GetRandomMaterialID();
-  if (auto found = fixed.drops.find(CurrencyTypes::BLUEPRINTS); found != fixed.drops.end())
-    found->second.subID = inventory.GetRandomBlueprintID();
-  if (const auto found = fixed.drops.find(CurrencyTypes::STARS); found != fixed.drops.end()) {
-    const int count = Random::Range(1, found->second.amount + 1);
-    for (int star = 0; star < count; ++star) {
-      const int rarity = StageEconomy::GetRandomStarLevelForStage(stageNumber);
-      // A rank that no star kind has yet is skipped.
-      if (Ostrel::ItemPtr item = Ostrel::ItemLibrary::instance().CreateRandomStarItem(rarity, playerLevel))
-        fixed.stars.push_back(std::move(item));
-    }
-  }
-  return fixed;
-}
-
 const DropManager::Payout& DropManager::SettleOutcome(bool win, int stageNumber, float completion) {
   if (payout) return *payout;
-  payout = FixPayout(win, stageNumber);
-
   Ostrel::PlayerProfile& profile = Ostrel::PlayerProfile::instance();
   const Ostrel::Exchange exchange;
-  for (const auto& [currency, drop] : payout->drops) {
-    if (currency == CurrencyTypes::EXPERIENCE) {
-      profile.GainExp(drop.amount);
-    } else if (currency != CurrencyTypes::STARS) {
-      profile.wallet->GainCurrency(drop.amount, currency, drop.subID);
-    }
-  }
-  for (const Ostrel::ItemPtr& star : payout->stars) profile.inventory->ReceiveItem(star, true);
+  payout = StagePayout::Pay(earnedDrops, stageNumber);
+  payout->win = win;
   if (win) profile.progression->CompleteStage(stageNumber, completion);
-
-  // Until the result screen has counted it up, a start shows it instead.
-  Ostrel::RewardsToShow& shown = profile.profileData->rewardsToShow;
-  shown = {};
-  for (const auto& [currency, drop] : payout->drops) {
-    if (currency != CurrencyTypes::STARS) shown.currencies.emplace_back(drop.amount, currency, drop.subID);
-  }
-  for (const Ostrel::ItemPtr& star : payout->stars) shown.items.push_back(star->itemUID);
-  profile.profileData->Save();
+  ShowAtNextStart(false);
   return *payout;
 }
 
@@ -148,8 +104,21 @@ void DropManager::GrantDoubledDrops() const {
   Ostrel::PlayerWallet& wallet = *Ostrel::PlayerProfile::instance().wallet;
   const Ostrel::Exchange exchange;
   for (const auto& [currency, drop] : payout->drops) {
-    if (currency == CurrencyTypes::GOLD || currency == CurrencyTypes::MATERIALS ||
-        currency == CurrencyTypes::BLUEPRINTS)
-      wallet.GainCurrency(drop.amount, currency, drop.subID);
+    if (IsDoubled(currency)) wallet.GainCurrency(drop.amount, currency, drop.subID);
   }
+  ShowAtNextStart(true);
+}
+
+// Until the result screen has counted it up, a start shows it instead.
+void DropManager::ShowAtNextStart(bool doubled) const {
+  Ostrel::ProfileData& data = *Ostrel::PlayerProfile::instance().profileData;
+  data.rewardsToShow = {};
+  for (const CurrencyTypes currency : StagePayout::kOrder) {
+    const auto drop = payout->drops.find(currency);
+    if (drop == payout->drops.end() || currency == CurrencyTypes::STARS) continue;
+    const int amount = doubled && IsDoubled(currency) ? 2 * drop->second.amount : drop->second.amount;
+    data.rewardsToShow.currencies.emplace_back(amount, currency, drop->second.subID);
+  }
+  for (const Ostrel::ItemPtr& star : payout->stars) data.rewardsToShow.items.push_back(star->itemUID);
+  data.Save();
 }

@@ -5,31 +5,20 @@
 
 #include <array>
 #include <deque>
-#include <map>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "battle/session/listeners.h"
 #include "engine/core.h"
-#include "player/inventory/inventory_item.h"
 #include "player/stages/stage_economy.h"
+#include "player/stages/stage_payout.h"
 #include "player/wallet/currency.h"
 
 class DropManager final : public Component, public Game::IStageListener {
  public:
-  struct DropValue {
-    int amount = 0;
-    std::string subID;  // empty until the payout has chosen the material or blueprint
-  };
-  using Drops = std::map<Ostrel::CurrencyTypes, DropValue>;
-
+  using DropValue = StagePayout::DropValue;
+  using Drops = StagePayout::Drops;
   // The battle's payout as its outcome fixed it, and as the player already holds it.
-  struct Payout {
-    bool win = false;
-    Drops drops;                         // the sub-types of materials and blueprints chosen
-    std::vector<Ostrel::ItemPtr> stars;  // the star items made of the drop's star amount
-  };
+  using Payout = StagePayout;
 
   // What even a battle lost at once pays.
   static constexpr int minGold = 30;
@@ -50,8 +39,13 @@ class DropManager final : public Component, public Game::IStageListener {
   // (`completion` being the wall's health left) and whatever else the profile had to save. Later calls, and
   // the stage's events after the first, change nothing.
   const Payout& SettleOutcome(bool win, int stageNumber, float completion);
-  // The double-drops reward: gold, materials and blueprints once more, of the same sub-types.
+  // The double-drops reward: gold, materials and blueprints once more, of the same sub-types. A start shows
+  // them doubled from here on, until the result screen has been left.
   void GrantDoubledDrops() const;
+  static bool IsDoubled(Ostrel::CurrencyTypes currency) {
+    return currency == Ostrel::CurrencyTypes::GOLD || currency == Ostrel::CurrencyTypes::MATERIALS ||
+           currency == Ostrel::CurrencyTypes::BLUEPRINTS;
+  }
 
   void OnWaveDefeated(int waveIndex) override;
   void OnAllWavesDefeated() override;
@@ -70,7 +64,8 @@ class DropManager final : public Component, public Game::IStageListener {
  private:
   static int RandomizeNumStars();
   void SetupDrops(const StageEconomy::Drop& drop);
-  Payout FixPayout(bool win, int stageNumber);
+  // What a start shows of the payout, should the game end before the result screen has counted it up.
+  void ShowAtNextStart(bool doubled) const;
 
   int waveCount_ = 0;
 };

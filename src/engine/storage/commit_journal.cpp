@@ -1,5 +1,6 @@
 #include "engine/storage/commit_journal.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/format.h>
@@ -137,10 +138,22 @@ std::optional<FileStamp> CommitJournal::StampOf(const std::string& name) const {
   return found != stamps_.end() ? std::optional(found->second) : std::nullopt;
 }
 
+const std::string* CommitJournal::PendingBytes(const std::string& name) const {
+  const auto found = owed_.find(name);
+  return found != owed_.end() && !found->second.replaced ? &found->second.bytes : nullptr;
+}
+
+std::vector<std::string> CommitJournal::Pending() const {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : owed_) {
+    if (!entry.replaced) names.push_back(name);
+  }
+  return names;
+}
+
 CommitJournal::Opening CommitJournal::Open() {
   Opening opening;
-  std::error_code ignored;
-  fs::remove(fs::path(path_) += ".tmp", ignored);
+  FileSteps::Remove(fs::path(path_) += ".tmp");
   const std::optional<std::string> journal = ReadFile(path_);
   if (!journal) return opening;
 
@@ -148,28 +161,15 @@ CommitJournal::Opening CommitJournal::Open() {
   if (!parsed) {
     opening.journal = Opening::Journal::Damaged;
     opening.error = Duplicate(path_, FreeDamagedName(path_));
-    if (!opening.error) fs::remove(path_, opening.error);
+    if (!opening.error) opening.error = FileSteps::Remove(path_);
     return opening;
   }
 
   opening.journal = Opening::Journal::Whole;
   round_ = parsed->round;
   stamps_ = parsed->stamps;
-  for (const Parsed::Text& text : parsed->texts) {
-    const std::optional<std::string> now = ReadFile(FileNamed(text.name));
-    if (now && FileStamp::Of(*now) == stamps_.at(text.name)) continue;
-
-    const bool damaged = now && (!text.earlier || FileStamp::Of(*now) != *text.earlier);
-    if (damaged) opening.keptAside.push_back(text.name);
-    const std::error_code error = Replace({text.name, std::string(text.bytes)}, text.earlier, {});
-    if (error && !opening.error) opening.error = error;
-    if (!error) opening.completed.push_back(text.name);
-  }
-  // The journal holds these bytes only until the next commit.
-  for (const std::string& name : opening.completed) {
-    if (const std::error_code error = Sync(FileNamed(name)); error && !opening.error) opening.error = error;
-  }
-  if (!opening.completed.empty()) Sync(path_.parent_path());
+  for (const Parsed::Text& text : parsed->texts) owed_[text.name] = {std::string(text.bytes), text.earlier};
+  opening.error = ReplaceOwed({}, &opening);
   return opening;
 }
 
@@ -182,30 +182,25 @@ void CommitJournal::Know(const std::string& name, std::string_view bytes) {
 
 void CommitJournal::Forget(const std::string& name) {
   unwritten_ |= stamps_.erase(name) > 0;
-  unsynced_.erase(name);
+  owed_.erase(name);
 }
 
 std::error_code CommitJournal::Remove() {
-  std::error_code error;
-  fs::remove(path_, error);
-  if (!error) {
-    stamps_.clear();
-    unsynced_.clear();
-    unwritten_ = false;
-  }
-  return error;
+  if (const std::error_code error = FileSteps::Remove(path_)) return error;
+  stamps_.clear();
+  owed_.clear();
+  unwritten_ = false;
+  return {};
 }
 
-std::string CommitJournal::Encode(const std::vector<Change>& changes,
-                                  const std::map<std::string, FileStamp>& stamps,
-                                  const std::map<std::string, std::optional<FileStamp>>& earlier) const {
+std::string CommitJournal::Encode(const std::map<std::string, FileStamp>& stamps,
+                                  const std::map<std::string, Owed>& owed) const {
   std::string text(kHeading);
   text += fmt::format("round {}\n", round_ + 1);
   for (const auto& [name, stamp] : stamps) text += fmt::format("file {} {}\n", name, StampText(stamp));
-  for (const Change& change : changes) {
-    text +=
-        fmt::format("text {} {} {}\n", change.name, StampText(earlier.at(change.name)), change.bytes.size());
-    text += change.bytes;
+  for (const auto& [name, entry] : owed) {
+    text += fmt::format("text {} {} {}\n", name, StampText(entry.earlier), entry.bytes.size());
+    text += entry.bytes;
     text += '\n';
   }
   text += fmt::format("end {:016x}\n", Hash(text));
@@ -213,25 +208,35 @@ std::string CommitJournal::Encode(const std::vector<Change>& changes,
 }
 
 std::error_code CommitJournal::Commit(const std::vector<Change>& changes, const Proceed& proceed) {
-  if (changes.empty() && !unwritten_) return {};
+  if (changes.empty() && !unwritten_) return ReplaceOwed(proceed, nullptr);
   const auto step = [&] { return !proceed || proceed(); };
 
   std::map<std::string, FileStamp> stamps = stamps_;
-  std::map<std::string, std::optional<FileStamp>> earlier;
+  std::map<std::string, Owed> owed = owed_;
   for (const Change& change : changes) {
-    earlier[change.name] = StampOf(change.name);
     stamps[change.name] = FileStamp::Of(change.bytes);
+    // A file that an earlier commit could not replace still holds what it held before that commit.
+    const auto found = owed_.find(change.name);
+    const bool unreplaced = found != owed_.end() && !found->second.replaced;
+    owed[change.name] = {change.bytes, unreplaced ? found->second.earlier : StampOf(change.name)};
   }
 
-  // The new journal vouches for the files that the last one replaced, so they must be on the disk first.
-  for (const std::string& name : unsynced_) {
-    if (earlier.contains(name)) continue;
+  // A file that an earlier commit replaced leaves the journal only once its bytes and then its name in the
+  // folder are on the disk; until then the journal carries it again.
+  std::vector<std::string> settled;
+  for (const auto& [name, entry] : owed) {
+    if (!entry.replaced) continue;
     if (!step()) return Interrupted();
-    if (const std::error_code error = Sync(FileNamed(name)); error && MayExist(FileNamed(name))) return error;
+    if (!Sync(FileNamed(name))) settled.push_back(name);
   }
+  if (!settled.empty()) {
+    if (!step()) return Interrupted();
+    if (Sync(path_.parent_path())) settled.clear();
+  }
+  for (const std::string& name : settled) owed.erase(name);
 
   const fs::path temporary = fs::path(path_) += ".tmp";
-  const std::string journal = Encode(changes, stamps, earlier);
+  const std::string journal = Encode(stamps, owed);
   for (const auto& action : std::initializer_list<std::function<std::error_code()>>{
            [&] { return WriteBytes(temporary, journal); },
            [&] { return Sync(temporary); },
@@ -244,38 +249,60 @@ std::error_code CommitJournal::Commit(const std::vector<Change>& changes, const 
 
   ++round_;
   stamps_ = std::move(stamps);
+  owed_ = std::move(owed);
   unwritten_ = false;
-  unsynced_.clear();
-  for (const Change& change : changes) {
-    if (const std::error_code error = Replace(change, earlier.at(change.name), proceed)) return error;
-    unsynced_.insert(change.name);
+  return ReplaceOwed(proceed, nullptr);
+}
+
+// Tries every file that does not yet hold its bytes, whatever happens to the others.
+std::error_code CommitJournal::ReplaceOwed(const Proceed& proceed, Opening* opening) {
+  std::error_code first;
+  for (auto& [name, entry] : owed_) {
+    if (entry.replaced) continue;
+    const std::error_code error = Replace(name, entry, proceed, opening);
+    if (error == Interrupted()) return error;
+    if (error && !first) first = error;
+    if (error && opening) opening->pending.push_back(name);
   }
-  return {};
+  return first;
 }
 
 // The file's version before the change becomes its backup; a file in neither state is kept aside instead, so
-// that the backup stays good.
-std::error_code CommitJournal::Replace(const Change& change, std::optional<FileStamp> earlier,
-                                       const Proceed& proceed) {
+// that the backup stays good. A file that already holds the bytes is left as it is.
+std::error_code CommitJournal::Replace(const std::string& name, Owed& owed, const Proceed& proceed,
+                                       Opening* opening) {
   const auto step = [&] { return !proceed || proceed(); };
-  const fs::path file = FileNamed(change.name);
+  const fs::path file = FileNamed(name);
   const fs::path backup = fs::path(file) += ".bak";
   const fs::path temporary = fs::path(file) += ".tmp";
 
   if (!step()) return Interrupted();
   if (const std::optional<std::string> now = ReadFile(file)) {
-    const bool isEarlier = !earlier || FileStamp::Of(*now) == *earlier;
-    const fs::path stage = isEarlier ? fs::path(backup) += ".tmp" : FreeDamagedName(file);
-    if (const std::error_code error = Duplicate(file, stage)) return error;
-    if (isEarlier) {
+    const FileStamp stamp = FileStamp::Of(*now);
+    if (stamp == FileStamp::Of(owed.bytes)) {
+      owed.replaced = true;
+      return {};
+    }
+    // Bytes that had not reached the disk when the power went: there is nothing in them to keep.
+    const bool neverWritten = std::ranges::all_of(*now, [](char byte) { return byte == '\0'; });
+    const bool isEarlier = !owed.earlier || stamp == *owed.earlier;
+    if (isEarlier && !neverWritten) {
+      if (const std::error_code error = Duplicate(file, fs::path(backup) += ".tmp")) return error;
       if (!step()) return Interrupted();
-      if (const std::error_code error = Rename(stage, backup)) return error;
+      if (const std::error_code error = Rename(fs::path(backup) += ".tmp", backup)) return error;
+    } else if (!neverWritten && !owed.keptAside) {
+      if (const std::error_code error = Duplicate(file, FreeDamagedName(file))) return error;
+      owed.keptAside = true;
+      if (opening) opening->keptAside.push_back(name);
     }
   }
   if (!step()) return Interrupted();
-  if (const std::error_code error = WriteBytes(temporary, change.bytes)) return error;
+  if (const std::error_code error = WriteBytes(temporary, owed.bytes)) return error;
   if (!step()) return Interrupted();
-  return Rename(temporary, file);
+  if (const std::error_code error = Rename(temporary, file)) return error;
+  owed.replaced = true;
+  if (opening) opening->completed.push_back(name);
+  return {};
 }
 
 }  // namespace Engine

@@ -7,7 +7,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -25,12 +24,14 @@ struct FileStamp {
 };
 
 // The journal is a file beside the others. It names the round of the last commit, the stamp of every file as
-// that commit left it, and the whole bytes of the files it changed, so that a start can finish a commit that
-// was cut short. The files themselves keep their names and their bytes; each keeps the version before its
-// last change as NAME.bak.
+// that commit left it, and the whole bytes of every file that may not yet hold them on the disk: the files it
+// changed, and those that an earlier commit changed and that were not yet replaced, or not yet synced with
+// their names. The files themselves keep their names and their bytes; each keeps the version before its last
+// change as NAME.bak.
 //
 // A commit is decided when its journal has replaced the last one. Until then every file is as it was; from
-// then on the start completes what the kill left undone.
+// then on the next commit or start completes what a kill, a full disk or a power cut left undone. A file's
+// bytes leave the journal only once the file and its name in the folder have been synced.
 class CommitJournal {
  public:
   struct Change {
@@ -47,6 +48,8 @@ class CommitJournal {
     // Files found in neither their old state nor their new while a commit was completed; kept as
     // NAME.damaged.
     std::vector<std::string> keptAside;
+    // Files that could not be replaced now: their bytes are in the journal, and are tried again later.
+    std::vector<std::string> pending;
     std::error_code error;  // of the first step that failed while completing
   };
 
@@ -59,6 +62,9 @@ class CommitJournal {
   std::uint64_t round() const { return round_; }
   // Of the last commit, or of Know; none for a file that no commit has named.
   std::optional<FileStamp> StampOf(const std::string& name) const;
+  // The bytes of a decided commit that the file does not hold yet, because replacing it failed.
+  const std::string* PendingBytes(const std::string& name) const;
+  std::vector<std::string> Pending() const;
 
   // Reads the journal, and completes a commit that was cut short. Call it once, before anything is read.
   Opening Open();
@@ -72,22 +78,31 @@ class CommitJournal {
   std::error_code Remove();
 
   // Replaces the changed files as one, and writes the journal even without changes when Know or Forget has
-  // changed what it is to say. On a failure nothing has been decided, unless it failed only in replacing the
-  // files, which the next start completes.
+  // changed what it is to say; files that an earlier commit could not replace are tried again. On a failure
+  // nothing has been decided (round() is unchanged), unless it failed only in replacing files, which every
+  // later commit and start tries again.
   std::error_code Commit(const std::vector<Change>& changes, const Proceed& proceed = {});
 
  private:
+  // A file whose bytes the journal holds.
+  struct Owed {
+    std::string bytes;
+    std::optional<FileStamp> earlier;  // of the file before the commit that changed it
+    bool replaced = false;             // but perhaps not on the disk yet
+    bool keptAside = false;            // what the file held, as it was in neither state
+  };
+
   std::filesystem::path FileNamed(const std::string& name) const { return path_.parent_path() / name; }
-  std::string Encode(const std::vector<Change>& changes, const std::map<std::string, FileStamp>& stamps,
-                     const std::map<std::string, std::optional<FileStamp>>& earlier) const;
-  std::error_code Replace(const Change& change, std::optional<FileStamp> earlier, const Proceed& proceed);
+  std::string Encode(const std::map<std::string, FileStamp>& stamps,
+                     const std::map<std::string, Owed>& owed) const;
+  std::error_code ReplaceOwed(const Proceed& proceed, Opening* opening);
+  std::error_code Replace(const std::string& name, Owed& owed, const Proceed& proceed, Opening* opening);
 
   std::filesystem::path path_;
   std::uint64_t round_ = 0;
   std::map<std::string, FileStamp> stamps_;
   bool unwritten_ = false;
-  // Replaced by the last commit, and perhaps not yet on the disk: the next commit syncs them first.
-  std::set<std::string> unsynced_;
+  std::map<std::string, Owed> owed_;
 };
 
 }  // namespace Engine

@@ -43,12 +43,10 @@ std::error_code DurableFile::Restore(std::string_view bytes) const {
 }
 
 std::error_code DurableFile::Delete() const {
-  std::error_code error;
   for (const fs::path& file : {temporaryPath(), stagedBackupPath(), backupPath(), path_}) {
-    fs::remove(file, error);
-    if (error) break;
+    if (const std::error_code error = Remove(file)) return error;
   }
-  return error;
+  return {};
 }
 
 }  // namespace Engine

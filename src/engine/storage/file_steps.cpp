@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "engine/storage/files.h"
+
 inline namespace Engine {
 namespace FileSteps {
 namespace {
@@ -27,44 +29,71 @@ std::error_code WithDescriptor(const fs::path& path, int flags, F use) {
   return error;
 }
 
+class SystemDisk final : public Disk {
+ public:
+  std::error_code Write(const fs::path& path, std::string_view bytes) override {
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    if (error) return error;
+
+    return WithDescriptor(path, O_WRONLY | O_CREAT | O_TRUNC, [&](int descriptor) {
+      while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return LastError();
+        if (written > 0) bytes.remove_prefix(written);
+      }
+      return std::error_code();
+    });
+  }
+
+  std::error_code Sync(const fs::path& path) override {
+    return WithDescriptor(path, O_RDONLY, [](int descriptor) {
+      // EINVAL comes from a file system that has no such promise to give.
+      return ::fsync(descriptor) == 0 || errno == EINVAL ? std::error_code() : LastError();
+    });
+  }
+
+  std::error_code Link(const fs::path& from, const fs::path& to) override {
+    std::error_code error;
+    fs::create_hard_link(from, to, error);
+    return error;
+  }
+
+  std::error_code Rename(const fs::path& from, const fs::path& to) override {
+    std::error_code error;
+    fs::rename(from, to, error);
+    return error;
+  }
+
+  std::error_code Remove(const fs::path& path) override {
+    std::error_code error;
+    fs::remove(path, error);
+    return error;
+  }
+};
+
+SystemDisk systemDisk;
+Disk* disk = &systemDisk;
+
 }  // namespace
 
-std::error_code WriteBytes(const fs::path& path, std::string_view bytes) {
-  std::error_code error;
-  fs::create_directories(path.parent_path(), error);
-  if (error) return error;
+Disk& RealDisk() { return systemDisk; }
+void UseDisk(Disk* replacement) { disk = replacement ? replacement : &systemDisk; }
 
-  return WithDescriptor(path, O_WRONLY | O_CREAT | O_TRUNC, [&](int descriptor) {
-    while (!bytes.empty()) {
-      const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-      if (written < 0 && errno != EINTR) return LastError();
-      if (written > 0) bytes.remove_prefix(written);
-    }
-    return std::error_code();
-  });
-}
-
-std::error_code Sync(const fs::path& path) {
-  return WithDescriptor(path, O_RDONLY, [](int descriptor) {
-    // EINVAL comes from a file system that has no such promise to give.
-    return ::fsync(descriptor) == 0 || errno == EINVAL ? std::error_code() : LastError();
-  });
-}
+std::error_code WriteBytes(const fs::path& path, std::string_view bytes) { return disk->Write(path, bytes); }
+std::error_code Sync(const fs::path& path) { return disk->Sync(path); }
+std::error_code Rename(const fs::path& from, const fs::path& to) { return disk->Rename(from, to); }
+std::error_code Remove(const fs::path& path) { return disk->Remove(path); }
 
 std::error_code Duplicate(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  fs::remove(to, error);
-  fs::create_hard_link(from, to, error);
-  if (!error) return {};
+  if (const std::error_code error = Remove(to)) return error;
+  if (!disk->Link(from, to)) return {};
 
-  fs::copy_file(from, to, error);
+  std::error_code error;
+  const std::optional<std::string> bytes = ReadFile(from, &error);
+  if (!bytes) return error;
+  error = WriteBytes(to, *bytes);
   return error ? error : Sync(to);
-}
-
-std::error_code Rename(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  fs::rename(from, to, error);
-  return error;
 }
 
 fs::path FreeDamagedName(const fs::path& path) {

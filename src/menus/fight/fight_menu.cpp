@@ -10,6 +10,7 @@
 #include "menus/shell/main_menu.h"
 #include "player/profile/player_profile.h"
 #include "player/stages/stage_economy.h"
+#include "player/stages/stage_payout.h"
 #include "player/stages/stage_sheets.h"
 
 using Ostrel::CurrencyTypes;
@@ -20,26 +21,21 @@ namespace {
 Ostrel::PlayerWallet& Wallet() { return *PlayerProfile::instance().wallet; }
 Ostrel::PlayerProgression& Progression() { return *PlayerProfile::instance().progression; }
 
+// The stage's full drops, paid as a won battle pays them, and listed in the order paid.
 void GrantDrops(int stage) {
-  const StageEconomy::Drop drop = StageEconomy::GetDropsForStage(stage);
+  const StagePayout paid =
+      StagePayout::Pay(StagePayout::DropsOf(StageEconomy::GetDropsForStage(stage)), stage);
   auto& popup = ShowPopup<Ostrel::ClaimItemsPopup>();
-  popup.Grant(CurrencyTypes::GOLD, drop.gold);
-  popup.GrantRandomMaterials(drop.material);
-  popup.GrantRandomBlueprints(drop.blueprint);
-  if (drop.exp > 0) {
-    PlayerProfile::instance().GainExp(drop.exp);
-    popup.AddExp(drop.exp);
-  }
-
-  const int stars = drop.star > 0 ? Random::Range(0, drop.star) + 1 : 0;
-  const int level = PlayerProfile::instance().level();
-  for (int i = 0; i < stars; ++i) {
-    const int rank = StageEconomy::GetRandomStarLevelForStage(stage);
-    if (const Ostrel::ItemPtr star = Ostrel::ItemLibrary::instance().CreateRandomStarItem(rank, level)) {
-      PlayerProfile::instance().inventory->ReceiveItem(star, true);
-      popup.AddItem(star);
+  for (const CurrencyTypes currency : StagePayout::kOrder) {
+    const auto drop = paid.drops.find(currency);
+    if (drop == paid.drops.end() || currency == CurrencyTypes::STARS) continue;
+    if (currency == CurrencyTypes::EXPERIENCE) {
+      popup.AddExp(drop->second.amount);
+    } else {
+      popup.AddCurrency(currency, drop->second.amount, drop->second.subID);
     }
   }
+  popup.AddItems(paid.stars);
 }
 
 }  // namespace

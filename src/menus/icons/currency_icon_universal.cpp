@@ -1,5 +1,7 @@
 #include "menus/icons/currency_icon_universal.h"
 
+#include <algorithm>
+
 #include "foundation/text.h"
 #include "menus/icons/currency_description.h"
 #include "player/library/item_library.h"
@@ -8,8 +10,20 @@ using Ostrel::CurrencyTypes;
 
 namespace {
 
-void Choose(Ostrel::Utils::UI::UIDeck& deck, const std::string& state, const char* fallback) {
-  deck.SetStateDeferred(deck.HasState(state) ? state : fallback);
+// A sub-type is saved in lower case ("materials:hat", "blueprints:weapon.autocannon"), while the decks and
+// the library name things in their own case, so both are matched without regard to it.
+void Choose(Ostrel::Utils::UI::UIDeck& deck, std::string_view state, const char* fallback) {
+  const std::vector<std::string> states = deck.possibleStates();
+  const auto found = std::ranges::find_if(
+      states, [&](const std::string& name) { return !state.empty() && EqualsIgnoreCase(name, state); });
+  deck.SetStateDeferred(found != states.end() ? *found : fallback);
+}
+
+const Ostrel::LibraryWeapon* WeaponOfBlueprints(std::string_view subType) {
+  const auto& weapons = Ostrel::ItemLibrary::instance().weaponList;
+  const auto found = std::ranges::find_if(
+      weapons, [&](const Ostrel::LibraryWeapon& weapon) { return EqualsIgnoreCase(weapon.ID, subType); });
+  return found != weapons.end() ? &*found : nullptr;
 }
 
 }  // namespace
@@ -20,6 +34,7 @@ void CurrencyIconUniversal::Setup(CurrencyTypes type, int quantity, std::string 
   object().SetLocalScale(scale);
   currency = type;
   currencySubType = std::move(subType);
+  blueprintsWeaponName.clear();
   Quantity->text = ToText(quantity);
 
   Choose(*currencyDeck, ToText(currency), "MISSING");
@@ -28,13 +43,16 @@ void CurrencyIconUniversal::Setup(CurrencyTypes type, int quantity, std::string 
 }
 
 void CurrencyIconUniversal::OnButtonPressed() {
-  ShowDescriptionUnder(object(),
-                       DescribeCurrency(currency, currencySubType, Quantity->text, selectedStageID));
+  std::string description = DescribeCurrency(currency, currencySubType, Quantity->text, selectedStageID);
+  if (!blueprintsWeaponName.empty())
+    description = FormatText("<b>{0}</b><br>{1}", blueprintsWeaponName, description);
+  ShowDescriptionUnder(object(), std::move(description));
 }
 
 void CurrencyIconUniversal::ShowBlueprintsWeapon() {
-  const auto* weapon = Ostrel::ItemLibrary::instance().GetLibraryItem<Ostrel::LibraryWeapon>(currencySubType);
+  const Ostrel::LibraryWeapon* weapon = WeaponOfBlueprints(currencySubType);
   if (!weapon || !blueprintIconBucket->ContainsSprite(weapon->blueprintIconName())) return;
   blueprintIcon->sprite = blueprintIconBucket->Get(weapon->blueprintIconName());
+  blueprintsWeaponName = weapon->displayName;
   currencySubType = "BLUEPRINT_FILLED";
 }

@@ -4,6 +4,7 @@
 #include "menus/icons/currency_icon_universal.h"
 #include "menus/icons/exp_icon.h"
 #include "menus/menu_helpers.h"
+#include "menus/popups/popup_manager.h"
 #include "menus/shell/main_menu.h"
 #include "player/profile/player_profile.h"
 
@@ -16,6 +17,14 @@ void ClaimPopup::OnCreate() {
 void ClaimPopup::AddCurrencyIcon(CurrencyTypes currency, int amount, std::string subType, bool animation) {
   currencyPrefab->Instantiate<CurrencyIconUniversal>(claimableItemsContainer)
       .Setup(currency, amount, std::move(subType), animation);
+}
+
+ClaimItemsPopup& ClaimItemsPopup::ShowOrAddToOpen() {
+  for (const Ref<Popup>& open : PopupManager::instance()->activePopups) {
+    auto* claim = dynamic_cast<ClaimItemsPopup*>(open.get());
+    if (claim && !claim->closing_) return *claim;
+  }
+  return ShowPopup<ClaimItemsPopup>();
 }
 
 void ClaimItemsPopup::AddItems(std::span<const ItemPtr> itemList) {

@@ -25,6 +25,11 @@ class ClaimPopup : public Popup {
 
 class ClaimItemsPopup final : public ClaimPopup {
  public:
+  // For what a start hands the player unasked, a battle's unseen payout and a purchase paid while the game
+  // was away: the popup that already lists one of them, unless the player is closing it, or else a new one. A
+  // second would replace the first before the player had seen it.
+  static ClaimItemsPopup& ShowOrAddToOpen();
+
   // These only list; the opener grants. Of items, only stars are listed.
   void AddItems(std::span<const ItemPtr> itemList);
   void AddItem(const ItemPtr& item);
@@ -37,7 +42,10 @@ class ClaimItemsPopup final : public ClaimPopup {
   void GrantRandomMaterials(int amount);
   void GrantRandomBlueprints(int amount);
 
-  void PlayCloseAnimation() { animator->SetTrigger("hide"); }
+  void PlayCloseAnimation() {
+    closing_ = true;
+    animator->SetTrigger("hide");
+  }
   // With experience listed, both have the level-up popup follow.
   using Popup::ClosePopup;
   void ClosePopup() override;
@@ -48,6 +56,7 @@ class ClaimItemsPopup final : public ClaimPopup {
 
  private:
   bool hasExp = false;
+  bool closing_ = false;
 };
 
 class ClaimCurrenciesPopup final : public ClaimPopup {

@@ -30,21 +30,24 @@ void LevelUpPopup::Init(int expFromBattle) {
   SetupExpBar(expFromBattle);
 }
 
-// The rewards were paid with the experience; this only shows them, one for each level reached.
+// Every level reached paid its own reward with the experience (`PlayerProfile::GainExp`); this only shows
+// what was paid: the currency of each level on the way, and the weapon that the last one unlocks.
 void LevelUpPopup::SetupLevelUpRewards(int prevLvl, int newLvl) {
   const PlayerProfile& profile = PlayerProfile::instance();
-  if (const Ostrel::LibraryWeapon* weapon = ItemLibrary::instance().GetNextWeaponUnlock(profile.level())) {
+  bool anyCurrency = false;
+  for (int level = prevLvl + 1; level <= newLvl; ++level) {
+    if (const std::optional<Ostrel::Currency> reward = profile.LevelReward(level)) {
+      currencyIconPrefab->Instantiate<CurrencyIconUniversal>(currencyRewardContainer)
+          .Setup(reward->GetCurrencyType(), reward->amount);
+      anyCurrency = true;
+    }
+  }
+  animator->SetBool("currencyRewarded", anyCurrency);
+  if (const Ostrel::LibraryWeapon* weapon = ItemLibrary::instance().GetNextWeaponUnlock(newLvl)) {
     // The inventory took the weapon in when the level was reached.
     animator->SetBool("weaponUnlocked", true);
     unlockedWeaponIcon->sprite = weaponSpriteBucket->Get(weapon->iconName);
     unlockedWeaponName->text = weapon->displayName;
-  } else {
-    for (int level = prevLvl + 1; level <= newLvl; ++level) {
-      if (const std::optional<Ostrel::Currency> reward = profile.LevelReward(level)) {
-        currencyIconPrefab->Instantiate<CurrencyIconUniversal>(currencyRewardContainer)
-            .Setup(reward->GetCurrencyType(), reward->amount);
-      }
-    }
   }
   Ostrel::AnalyticsService::Instance().LogEventLevelUp(newLvl, profile.progression->GetLastUnlockedStage());
 }

@@ -10,10 +10,11 @@
 #include "menus/popups/popup.h"
 
 // Its animation calls StartExpAnimation; once the bar is done it closes the popup, or goes on to
-// ShowLevelUpRewards.
+// ShowLevelUpRewards, which shows the weapon ("weaponUnlocked"), the currencies ("currencyRewarded") or both.
 class LevelUpPopup final : public Ostrel::Popup {
  public:
-  // Grants the reward at once, so that closing early loses nothing. Of several levels only the last pays.
+  // Shows what the experience paid, which it granted before: of several levels reached at once, the currency
+  // of each, and the weapon of the last.
   void Init(int expFromBattle);
 
   void StartExpAnimation();

@@ -49,6 +49,13 @@ bool PageShows(std::string_view page, CurrencyTypes currency) {
   });
 }
 
+// The result screen's order: gold, experience, materials, blueprints; anything else after them.
+int PlaceOnResultScreen(CurrencyTypes currency) {
+  constexpr CurrencyTypes kOrder[] = {CurrencyTypes::GOLD, CurrencyTypes::EXPERIENCE,
+                                      CurrencyTypes::MATERIALS, CurrencyTypes::BLUEPRINTS};
+  return static_cast<int>(std::ranges::find(kOrder, currency) - std::ranges::begin(kOrder));
+}
+
 void UpdateDot(MenuPage& page, SceneObject& dot) {
   page.UpdateDots();
   dot.SetActive(page.anyDotVisible());
@@ -177,12 +184,16 @@ void MainMenu::ShowLevelUpPopup() {
 }
 
 // A battle's payout is the player's from its outcome on; when the game ended before its result screen had
-// counted it up, the next start shows it here, once.
+// counted it up, the next start shows it here, once, in the screen's order with the stars last.
 void MainMenu::ShowUnseenRewards() {
   Ostrel::ProfileData& data = *PlayerProfile::instance().profileData;
   if (data.rewardsToShow.empty()) return;
-  auto& popup = ShowPopup<Ostrel::ClaimItemsPopup>();
-  for (const Ostrel::Currency& currency : data.rewardsToShow.currencies) {
+  auto& popup = Ostrel::ClaimItemsPopup::ShowOrAddToOpen();
+  std::vector<Ostrel::Currency> currencies = data.rewardsToShow.currencies;
+  std::ranges::stable_sort(currencies, {}, [](const Ostrel::Currency& currency) {
+    return PlaceOnResultScreen(currency.GetCurrencyType());
+  });
+  for (const Ostrel::Currency& currency : currencies) {
     if (currency.GetCurrencyType() == CurrencyTypes::EXPERIENCE) {
       popup.AddExp(currency.amount);
       expGainedDuringSession += currency.amount;

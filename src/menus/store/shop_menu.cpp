@@ -47,7 +47,7 @@ bool GrantPendingPurchase(const Product& product) {
   if (!energy) return false;
   Ostrel::PlayerProfile::instance().wallet->GainCurrency(*energy, CurrencyTypes::ENERGY);
   if (const MainMenu* menu = MainMenu::Instance(); menu && menu->mainMenuVisible) {
-    ShowPopup<Ostrel::ClaimItemsPopup>().AddCurrency(CurrencyTypes::ENERGY, *energy);
+    Ostrel::ClaimItemsPopup::ShowOrAddToOpen().AddCurrency(CurrencyTypes::ENERGY, *energy);
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #include "player/inventory/player_inventory.h"
 
 #include <ranges>
+#include <unordered_set>
 
 #include "foundation/helpers/list_extensions.h"
 #include "foundation/text.h"
@@ -40,9 +41,12 @@ void PlayerInventory::Load() {
   items = SaveFile(inventorySavePath).LoadOrMakeNew<InventorySaveData>()->items;
   invalidItems.clear();
   needSave = items.empty();
-  // An empty identifier is also what every vacant loadout position holds.
+  // An empty identifier is also what every vacant loadout position holds, and a loadout that holds a shared
+  // one would wear every item that has it: each of these gets one of its own. The first holder keeps a shared
+  // identifier, as it is the one that the loadouts have found by it so far.
+  std::unordered_set<std::string> held;
   for (const ItemPtr& item : items) {
-    if (!item->itemUID.empty()) continue;
+    if (!item->itemUID.empty() && held.insert(item->itemUID).second) continue;
     item->itemUID = UnusedUID();
     needSave = true;
   }

@@ -19,7 +19,7 @@ struct SavedRecords {
   }
 
   void Open();
-  // True when everything staged is decided, or there was nothing to commit; false leaves it staged.
+  // True when all that was staged is decided, or nothing was staged; what was not decided stays staged.
   bool Commit();
   void NoteCommitInFrame(std::set<std::string> records);
 
@@ -50,6 +50,12 @@ std::optional<std::string> ReadText(const std::filesystem::path& path, std::erro
   return bytes ? std::optional(DecodeTextFile(*bytes)) : std::nullopt;
 }
 
+std::vector<std::string> NamesOf(const std::vector<CommitJournal::Change>& changes) {
+  std::vector<std::string> names;
+  for (const CommitJournal::Change& change : changes) names.push_back(change.name);
+  return names;
+}
+
 void SavedRecords::Open() {
   const CommitJournal::Opening opening = journal.Open();
   if (opening.journal == CommitJournal::Opening::Journal::Damaged) {
@@ -63,12 +69,14 @@ void SavedRecords::Open() {
   for (const std::string& name : opening.completed)
     Log::Info("Completed the save of {} that was cut short.", name);
   if (opening.error) Log::Error("Could not complete the last save: {}.", opening.error.message());
+  for (const std::string& name : opening.pending)
+    Log::Info("{} is loaded from the save journal until it can be replaced.", name);
 }
 
 bool SavedRecords::Commit() {
+  std::vector<CommitJournal::Change> changes;
   bool refused = false;
   std::set<std::string> changed;
-  std::vector<CommitJournal::Change> changes;
   for (auto& [name, text] : std::exchange(staged, {})) {
     if (protectedFiles.contains(name)) {
       Log::Error("Could not save {}: the file there could not be loaded.",
@@ -85,16 +93,23 @@ bool SavedRecords::Commit() {
 
   const std::uint64_t round = journal.round();
   const std::error_code error = journal.Commit(changes);
-  const bool decided = journal.round() != round || (changes.empty() && !error);
+  const bool decided = journal.round() != round || changes.empty();
   // What was not decided is tried again with the next commit.
   if (!decided) {
     for (CommitJournal::Change& change : changes) staged.try_emplace(change.name, std::move(change.bytes));
   }
   if (error) {
     std::string names;
-    for (const CommitJournal::Change& change : changes) names += (names.empty() ? "" : ", ") + change.name;
-    Log::Error("Could not save {} in {}: {}.", names.empty() ? "the journal" : names,
-               App::platform().saveFolder.string(), error.message());
+    for (const std::string& name : decided ? journal.Pending() : NamesOf(changes))
+      names += (names.empty() ? "" : ", ") + name;
+    const std::string folder = App::platform().saveFolder.string();
+    if (decided) {
+      Log::Error("Saved, but could not yet replace {} in {}: {}; it is tried again with the next save.",
+                 names, folder, error.message());
+    } else {
+      Log::Error("Could not save {} in {}: {}.", names.empty() ? "the journal" : names, folder,
+                 error.message());
+    }
   }
 
   const bool saved = decided && !refused;
@@ -162,6 +177,12 @@ SaveFile::SaveFile(std::string_view name)
 
 void SaveFile::Read(const Parser& parse) const {
   SavedRecords& records = Records();
+  // A decided save that the file could not be given yet is in the journal, and the file is left to be
+  // completed by a later commit.
+  if (const std::string* pending = records.journal.PendingBytes(name())) {
+    if (!parse(DecodeTextFile(*pending))) Log::Error("The journal's copy of {} is damaged.", name());
+    return;
+  }
   const std::optional<FileStamp> committed = records.journal.StampOf(name());
   if (!MayExist(file_.path())) {
     if (committed) Recover(parse, "missing");

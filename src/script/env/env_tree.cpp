@@ -82,9 +82,21 @@ std::string EnvTree::ToString() const {
 }
 
 std::string EnvTree::GetFullName(bool skipRoot) const {
-  if (!parent_) return skipRoot ? "" : name_;
-  if (skipRoot && !parent_->parent_) return name_;
-  return parent_->GetFullName(skipRoot) + "." + name_;
+  // Clones can hang a node tens of thousands of levels below the root: the names on the way up are gathered
+  // first, so that the text is written once.
+  std::vector<const std::string*> names;
+  std::size_t length = 0;
+  for (const EnvTree* node = this; node && (node->parent_ || !skipRoot); node = node->parent_) {
+    names.push_back(&node->name_);
+    length += node->name_.size() + 1;
+  }
+  std::string fullName;
+  fullName.reserve(length);
+  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    if (name != names.rbegin()) fullName += '.';
+    fullName += **name;
+  }
+  return fullName;
 }
 
 std::optional<Value> EnvTree::TryLookup(Symbol path) const {
@@ -155,37 +167,52 @@ EnvTree& EnvTree::Deepest(Symbol path) {
 bool EnvTree::Reaches(EnvTree& node) {
   if (this == &node) return true;
 
-  // A step down from here and a step up from the node in turns, until the two meet or either side has run
-  // out: the smaller side bounds the search. Below the last link of a chain of clones lies the whole chain,
-  // while above a new clone's target there are only a few nodes.
+  // A link down from here and a link up from the node in turns, until the two meet or either side has run
+  // out: the smaller side, counted in links, bounds the search. Below the last link of a chain of clones lies
+  // the whole chain, and a node that many agents share through their clones has as many holders and may have
+  // as many children, while above a new clone's target there are only a few nodes.
   std::unordered_set<const EnvTree*> below{this}, above{&node};
   std::vector<const EnvTree*> down{this};
   std::vector<EnvTree*> up{&node};
-  while (!down.empty() && !up.empty()) {
-    const EnvTree* lower = down.back();
-    down.pop_back();
-    for (const auto& [name, child] : lower->children_) {
-      if (above.contains(child)) return true;
-      if (below.insert(child).second) down.push_back(child);
+  const EnvTree* lower = nullptr;
+  int nextChild = 0;
+  EnvTree* upper = nullptr;
+  Symbol upperKey;
+  std::size_t nextHolder = 0;
+  while (true) {
+    for (; !lower || nextChild == lower->children_.size(); nextChild = 0) {
+      if (down.empty()) return false;
+      lower = down.back();
+      down.pop_back();
     }
+    const EnvTree* child = (lower->children_.begin() + nextChild++)->second;
+    if (above.contains(child)) return true;
+    if (below.insert(child).second) down.push_back(child);
 
-    EnvTree* upper = up.back();
-    up.pop_back();
-    upper->ForgetFormerHolders();
-    for (EnvTree* holder : upper->holders_) {
-      if (below.contains(holder)) return true;
-      if (above.insert(holder).second) up.push_back(holder);
+    for (; !upper || nextHolder == upper->holders_.size(); nextHolder = 0) {
+      if (up.empty()) return false;
+      upper = up.back();
+      up.pop_back();
+      upper->ForgetFormerHolders();
+      upperKey = Symbol::FromSegment(upper->name_);
     }
+    EnvTree* holder = upper->holders_[nextHolder++];
+    if (holder->Child(upperKey) != upper) continue;
+    if (below.contains(holder)) return true;
+    if (above.insert(holder).second) up.push_back(holder);
   }
-  return false;
 }
 
 void EnvTree::ForgetFormerHolders() {
-  if (holders_.empty()) return;
+  // Each clone of a holder adds one, and a node that many agents share has many: the list is tidied only once
+  // it has doubled since it was last tidied, so that searches that pass through the node again and again do
+  // not sort it each time. The search passes over a former holder by itself.
+  if (holders_.size() < 2 * std::max<std::size_t>(keptHolders_, kFewHolders)) return;
   std::ranges::sort(holders_);
   holders_.erase(std::ranges::unique(holders_).begin(), holders_.end());
   const Symbol key = Symbol::FromSegment(name_);
   std::erase_if(holders_, [&](const EnvTree* holder) { return holder->Child(key) != this; });
+  keptHolders_ = holders_.size();
 }
 
 }  // namespace Game::Zamber

@@ -59,6 +59,8 @@ class EnvTree final : public IEnv {
   // Past this many children, a node finds them through a hash table: every agent of a kind hangs below one
   // node, and a script may have thousands.
   static constexpr int kIndexedFrom = 16;
+  // A node with fewer than twice this many holders leaves them as they are.
+  static constexpr std::size_t kFewHolders = 8;
 
   EnvTree* Child(Symbol name) const;
   EnvTree& AddChild(Symbol name);
@@ -68,7 +70,8 @@ class EnvTree final : public IEnv {
   EnvTree& Deepest(Symbol path);
   // Whether `node` is this one or lies anywhere below it.
   bool Reaches(EnvTree& node);
-  // Drops the holders that no longer have this node, and any entered twice.
+  // Drops the holders that no longer have this node, and any entered twice, once there are twice as many as
+  // were left the last time.
   void ForgetFormerHolders();
 
   RootEnv* root_;
@@ -80,6 +83,8 @@ class EnvTree final : public IEnv {
   // Every node that has held this one as a child: the parent and each clone made from a holder. A clone that
   // replaces its children leaves itself here, so an entry counts only while the holder still has this node.
   std::vector<EnvTree*> holders_;
+  // How many were left when the former ones were last dropped.
+  std::size_t keptHolders_ = 0;
   bool isAgentDefinition_ = false;
 };
 

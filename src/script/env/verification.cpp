@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -55,17 +56,82 @@ class BalanceSurvey {
 
   // Calls `visit` with the column of each Balance path below the start, in the order of the tree.
   void ForEachPath(const EnvTree& start, const std::function<void(std::string_view)>& visit) const {
+    Walk(start, known_, visit);
+  }
+
+  // The same for the paths that name one of `columns` (sorted, each once) alone. A definition that lacks a
+  // column need not go through the paths to all the others: below each link of a chain of clones lie all the
+  // links before it, with the paths that they name.
+  void ForEachPathNaming(const EnvTree& start, const std::vector<std::string_view>& columns,
+                         const std::function<void(std::string_view)>& visit) {
+    const Survey& narrowed = Narrowed(start, columns);
+    if (const EnvTree* first = narrowed.at(&start).start) {
+      Walk(*first, narrowed, [&](std::string_view key) {
+        if (std::ranges::binary_search(columns, key)) visit(key);
+      });
+    }
+  }
+
+ private:
+  using Survey = std::unordered_map<const EnvTree*, BalancePaths>;
+
+  static bool NamesAny(const BalancePaths& paths, const std::vector<std::string_view>& columns) {
+    return std::ranges::any_of(
+        columns, [&](std::string_view column) { return std::ranges::binary_search(paths.keys, column); });
+  }
+
+  static void Walk(const EnvTree& start, const Survey& survey,
+                   const std::function<void(std::string_view)>& visit) {
     std::vector<const EnvTree*> pending{&start};
     while (!pending.empty()) {
       const EnvTree& node = *pending.back();
       pending.pop_back();
       if (const auto key = BalanceKeyOf(node)) visit(*key);
-      const std::vector<const EnvTree*>& branches = known_.at(&node).branches;
+      const std::vector<const EnvTree*>& branches = survey.at(&node).branches;
       pending.insert(pending.end(), branches.rbegin(), branches.rend());
     }
   }
 
- private:
+  // The survey of the starts below `top` (itself one) as if the paths to other columns were not there: a
+  // start comes first on the way down when it names one of the columns itself or more than one of its
+  // branches leads to them. Kept for each set of columns, since many definitions lack the same ones, and made
+  // of the starts that lead to them alone.
+  const Survey& Narrowed(const EnvTree& top, const std::vector<std::string_view>& columns) {
+    Survey& narrowed = narrowed_[columns];
+    std::vector<std::pair<const EnvTree*, bool>> pending{{&top, false}};
+    while (!pending.empty()) {
+      const auto [node, entered] = pending.back();
+      if (entered || !narrowed.try_emplace(node).second) {
+        pending.pop_back();
+        if (entered) narrowed.at(node) = Narrow(*node, columns, narrowed);
+        continue;
+      }
+      pending.back().second = true;
+      for (const EnvTree* branch : known_.at(node).branches) {
+        if (!narrowed.contains(branch) && NamesAny(known_.at(branch), columns))
+          pending.emplace_back(branch, false);
+      }
+    }
+    return narrowed;
+  }
+
+  BalancePaths Narrow(const EnvTree& node, const std::vector<std::string_view>& columns,
+                      const Survey& narrowed) const {
+    BalancePaths paths;
+    for (const EnvTree* branch : known_.at(&node).branches) {
+      // Only the branches that lead to the columns were surveyed.
+      if (const auto found = narrowed.find(branch); found != narrowed.end()) {
+        paths.branches.push_back(found->second.start);
+      }
+    }
+    const std::optional<std::string_view> own = BalanceKeyOf(node);
+    if ((!own || !std::ranges::binary_search(columns, *own)) && paths.branches.size() <= 1) {
+      return {.start = paths.branches.empty() ? nullptr : paths.branches.front()};
+    }
+    paths.start = &node;
+    return paths;
+  }
+
   BalancePaths Summarise(const EnvTree& node) const {
     BalancePaths paths;
     for (const auto& [name, child] : node.children()) {
@@ -87,7 +153,8 @@ class BalanceSurvey {
     return paths;
   }
 
-  std::unordered_map<const EnvTree*, BalancePaths> known_;
+  Survey known_;
+  std::map<std::vector<std::string_view>, Survey> narrowed_;
 };
 
 void Error(std::string_view message, std::string_view fullName) {
@@ -111,17 +178,26 @@ void CollectFaultyObjects(const EnvTree& subject, const std::string& type, const
   const EnvTree* start = survey.Of(subject).start;
   if (!start) return;
 
-  // Every check asks for the type's bundle anew, and the answer cannot change while the tree is checked: when
-  // the first answer has each column that the paths name, no check would report anything.
+  // Every check asks for the type's bundle anew, and the answer cannot change while the tree is checked.
   std::optional<Balance::BalanceBundle> bundle = balance.TryGetBalance(type);
-  const auto hasValue = [&](std::string_view key) { return bundle->TryGetValue(key) != nullptr; };
-  if (bundle && std::ranges::all_of(survey.Of(*start).keys, hasValue)) return;
+  if (!bundle) {
+    // Each path is reported, and a lookup that fails may say why every time it is made.
+    bool asked = true;
+    survey.ForEachPath(*start, [&](std::string_view key) {
+      if (!std::exchange(asked, false)) bundle = balance.TryGetBalance(type);
+      CheckHasBalanceValue(bundle, type, key);
+    });
+    return;
+  }
 
-  bool asked = true;
-  survey.ForEachPath(*start, [&](std::string_view key) {
-    if (!std::exchange(asked, false)) bundle = balance.TryGetBalance(type);
-    CheckHasBalanceValue(bundle, type, key);
-  });
+  // A lookup that succeeds says nothing, so the first answer stands for the others: only the paths to the
+  // columns that it lacks are reported.
+  std::vector<std::string_view> missing;
+  std::ranges::copy_if(survey.Of(*start).keys, std::back_inserter(missing),
+                       [&](std::string_view key) { return bundle->TryGetValue(key) == nullptr; });
+  if (missing.empty()) return;
+  survey.ForEachPathNaming(*start, missing,
+                           [&](std::string_view key) { CheckHasBalanceValue(bundle, type, key); });
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "battle/effects/vfx_pool.h"
 
+#include <functional>
+#include <vector>
+
 #include "battle/effects/particle_stop_action.h"
 #include "engine/render/particle_system.h"
 #include "support/world_test.h"
@@ -28,41 +31,44 @@ TEST_F(VFXPoolTest, HandsOutTheLongestFreeAndNeverOneInstanceTwice) {
   EXPECT_TRUE(a.object().activeInScene());
 }
 
-TEST_F(VFXPoolTest, LaterDelayReplacesTheEarlier) {
-  VFXPoolObject& effect = Get();
-  effect.ReturnToPool(2);
-  RunSeconds(1);
-  effect.ReturnToPool(0.5f);
-  RunSeconds(0.45f);
-  EXPECT_TRUE(pool().IsPoolEmpty(prefab));
-  RunSeconds(0.1f);
-  EXPECT_FALSE(pool().IsPoolEmpty(prefab));
-}
-
-TEST_F(VFXPoolTest, ATimerGivenAfterFramesWithoutOneStillRunsOut) {
-  VFXPoolObject& effect = Get();
-  RunSeconds(1);
-  effect.ReturnToPool(0.5f);
-  RunSeconds(0.45f);
-  EXPECT_TRUE(pool().IsPoolEmpty(prefab));
-  RunSeconds(0.1f);
-  EXPECT_FALSE(pool().IsPoolEmpty(prefab));
-}
-
-TEST_F(VFXPoolTest, ADelaySetAfterFramesWithoutOneRunsOutAndNoneLeavesItOut) {
-  VFXPoolObject& effect = Get();
-  RunSeconds(1);
-  effect.SetReturnDelay(0.5f);
-  RunSeconds(0.45f);
-  effect.SetReturnDelay(-1);
-  RunSeconds(1);
-  EXPECT_TRUE(pool().IsPoolEmpty(prefab));
-
-  effect.SetReturnDelay(0.5f);
-  RunSeconds(0.45f);
-  EXPECT_TRUE(pool().IsPoolEmpty(prefab));
-  RunSeconds(0.1f);
-  EXPECT_FALSE(pool().IsPoolEmpty(prefab));
+TEST_F(VFXPoolTest, TheLastDelayGivenDecidesWhenItGoesBack) {
+  using Give = std::function<void(VFXPoolObject&)>;
+  const Give nothing = [](VFXPoolObject&) {};
+  const auto returnIn = [](float seconds) -> Give {
+    return [=](VFXPoolObject& e) { e.ReturnToPool(seconds); };
+  };
+  const auto delay = [](float seconds) -> Give {
+    return [=](VFXPoolObject& e) { e.SetReturnDelay(seconds); };
+  };
+  // Each step gives the effect a delay, or nothing, and runs the clock; then the effect is back or still out.
+  struct Step {
+    Give give;
+    float seconds;
+    bool back;
+  };
+  const std::pair<const char*, std::vector<Step>> cases[] = {
+      {"LaterReturnReplacesTheEarlier",
+       {{returnIn(2), 1, false}, {returnIn(0.5f), 0.45f, false}, {nothing, 0.1f, true}}},
+      {"ReturnAfterFramesWithoutOne",
+       {{nothing, 1, false}, {returnIn(0.5f), 0.45f, false}, {nothing, 0.1f, true}}},
+      {"DelayAfterFramesWithoutOne",
+       {{nothing, 1, false}, {delay(0.5f), 0.45f, false}, {nothing, 0.1f, true}}},
+      {"NoDelayLeavesItOut",
+       {{nothing, 1, false},
+        {delay(0.5f), 0.45f, false},
+        {delay(-1), 1, false},
+        {delay(0.5f), 0.45f, false},
+        {nothing, 0.1f, true}}},
+  };
+  for (const auto& [name, steps] : cases) {
+    prefab = MakeTemplate(name, [](SceneObject&) {});
+    VFXPoolObject& effect = Get();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      steps[i].give(effect);
+      RunSeconds(steps[i].seconds);
+      EXPECT_EQ(!pool().IsPoolEmpty(prefab), steps[i].back) << name << ", step " << i;
+    }
+  }
 }
 
 TEST_F(VFXPoolTest, ReturnsWhenItsParticlesStop) {

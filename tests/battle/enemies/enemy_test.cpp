@@ -109,12 +109,15 @@ TEST_F(EnemyTest, SprintsOnceAndOnlyNearTheWall) {
   Enemy& runner = SpawnDummy({});
   runner.EnemyValues = {.Health = 1, .sprintChance = 2};
   runner.Setup(0, {0, 0.5f, -20}, enemies().PlayerWallLine, &enemies(), 0, 0);
+  const float delay = runner.SprintDelay();
+  EXPECT_THAT(delay, testing::AllOf(testing::Ge(2), testing::Le(4)));
   const auto sprinting = [&] { return runner.HasModifier<SprintModifier>(); };
   EXPECT_FALSE(RunUntil(sprinting, 5));
+  EXPECT_EQ(runner.SprintDelay(), delay);
 
   runner.object().SetPosition(kMidLane);
-  EXPECT_FALSE(RunUntil(sprinting, 1.9f));
-  EXPECT_TRUE(RunUntil(sprinting, 2.2f));
+  EXPECT_FALSE(RunUntil(sprinting, delay - 0.05f));
+  EXPECT_TRUE(RunUntil(sprinting, 0.1f));
   RunSeconds(5.1f);
   EXPECT_FALSE(RunUntil(sprinting, 5));
 }

@@ -1,8 +1,13 @@
+#include "app/payout_tally.h"
 #include "battle/hud/hud_test.h"
+#include "menus/rewards/claim_popups.h"
 
 using enum Ostrel::CurrencyTypes;
 
 namespace {
+
+// A seed under which the win's blueprints are of the weapon it unlocks.
+constexpr std::uint64_t kCryoSeed = 2;
 
 class ResultTest : public HudTest {
  protected:
@@ -17,6 +22,11 @@ class ResultTest : public HudTest {
   std::vector<int> Gained() const { return GainedSince(before); }
 
   static float completion() { return profile().progression->GetCompletionPercent(0); }
+
+  // Enough experience that the win's 40 reach level 2, which unlocks the Cryo Gun.
+  static void StandJustBelowLevel2() {
+    profile().profileData->experience = profile().profileData->expTable.expTable.at(0) - 40;
+  }
 
   const std::vector<int> kWinnings{120, 40, 3, 2, 1};
   std::vector<int> before;
@@ -81,6 +91,48 @@ TEST_F(ResultTest, TheAdDoublesGoldMaterialsAndBlueprintsEvenWhenCutShort) {
   EXPECT_TRUE(hud().battleResultScreen->AdButton->isDisabled());
   LeaveResult();
   EXPECT_EQ(Gained(), (std::vector{240, 40, 6, 4, 1}));
+}
+
+// The win reaches level 2 before the drops are drawn, so its blueprints can be of the weapon that it unlocks.
+TEST_F(ResultTest, AWinThatReachesALevelCountsUpWhatWasSavedAtThatLevel) {
+  StandJustBelowLevel2();
+  const Tally before = HeldTally();
+  Random::Shared() = RandomGenerator(kCryoSeed);
+  Win();
+  driver.Until("OK");
+  driver.Wait(4);
+  Look("level-up-victory");
+  const Tally listed = Listed(*hud().battleResultScreen->dropContainer);
+  EXPECT_EQ(listed.at("blueprints:weapon.cryobullets"), 2);
+  Restart();
+  EXPECT_EQ(ChangedSince(before), listed);
+  EXPECT_EQ(profile().level(), 2);
+}
+
+// Killed after the ad and before OK, the next start shows what was paid, twice the gold, materials and
+// blueprints.
+TEST_F(ResultTest, AStartAfterTheAdShowsTheDoubledPayout) {
+  const Tally before = HeldTally();
+  Win();
+  driver.Until("Double");
+  driver.Tap("Double");
+  ASSERT_TRUE(driver.WaitFor([&] { return driver.Sees("2/3 left"); }, 5));
+  driver.Wait(4);
+  Look("doubled-victory");
+  const SceneObject& shown = *hud().battleResultScreen->dropContainer;
+  // Each doubled amount in the place of the single one.
+  EXPECT_THAT(ListedKinds(shown), testing::ElementsAre(GOLD, EXPERIENCE, MATERIALS, BLUEPRINTS, STARS));
+  const Tally listed = Listed(shown);
+
+  Restart();
+  const Tally saved = ChangedSince(before);
+  EXPECT_EQ(saved, listed);
+  EXPECT_EQ(Gained(), (std::vector{240, 40, 6, 4, 1}));
+  Boot();
+  driver.Until("Rewards");
+  driver.Wait(1);
+  Look("doubled-rewards");
+  EXPECT_EQ(Kinds(Listed(*The<Ostrel::ClaimItemsPopup>().claimableItemsContainer)), Kinds(saved));
 }
 
 TEST_F(ResultTest, TheDailyCapWithholdsTheAd) {

@@ -131,6 +131,39 @@ TEST_F(DropTest, TheOutcomeDrawsThePayoutInTheOrderOfItsSteps) {
   EXPECT_TRUE(payout.win);
 }
 
+// A battle that reaches a level pays at that level: it can pay the blueprints of the weapon that the level
+// unlocks and stars of the kinds that it opens, and its blueprints' earn events report it.
+TEST_F(DropTest, ABattleThatReachesALevelPaysAtThatLevel) {
+  Start({.exp = 50, .blueprint = 2, .star = 1}, 1);
+  Ostrel::PlayerProfile& profile = Ostrel::PlayerProfile::instance();
+  DropManager& drops = DropManager::Instance();
+  std::vector<int> earnedAtLevel;
+  profile.wallet->onEarned.Subscribe([&](const Ostrel::Currency& earned) {
+    if (earned.GetCurrencyType() == BLUEPRINTS) earnedAtLevel.push_back(profile.level());
+  });
+  for (const auto& [level, weapon] : {std::pair{2, "Weapon.CryoBullets"}, {6, "Weapon.GasLauncher"}}) {
+    SCOPED_TRACE(level);
+    for (Ostrel::LibraryStar& kind : Ostrel::ItemLibrary::instance().starList) kind.levelReq = level;
+    earnedAtLevel.clear();
+    int paidTheNewWeapon = 0;
+    for (int seed = 1; seed <= 12; ++seed) {
+      profile.profileData->experience = profile.profileData->expTable.expTable.at(level - 2) - 1;
+      profile.inventory->EnsureExistanceOfUnlockedWeapons();
+      Random::Shared() = RandomGenerator(seed);
+      drops.Init(stage());
+      drops.OnAllWavesDefeated();
+
+      const DropManager::Payout& payout = drops.SettleOutcome(true, 0, 1);
+      ASSERT_EQ(profile.level(), level);
+      paidTheNewWeapon += payout.drops.at(BLUEPRINTS).subID == weapon;
+      EXPECT_EQ(payout.stars.size(), 1) << seed;
+    }
+    EXPECT_GT(paidTheNewWeapon, 0);
+    // A blueprint's first gain of its kind is no earn event.
+    EXPECT_THAT(earnedAtLevel, testing::AllOf(testing::SizeIs(testing::Gt(0)), testing::Each(level)));
+  }
+}
+
 TEST(DropShares, PutTheRemainderLast) {
   EXPECT_THAT(DropManager::DivideIntIntoParts(100, 3), ElementsAre(33, 33, 34));
   EXPECT_THAT(DropManager::DivideIntIntoParts(0, 0), ElementsAre(0));

@@ -130,6 +130,7 @@ TEST_F(StageTest, ABossIsReportedFirstAndItsChildrenMustDieToo) {
 struct Refusal {
   const char* label;
   const char* enemy;
+  const char* error;
 };
 
 class StageRefusalTest : public BattleTest, public testing::WithParamInterface<Refusal> {};
@@ -141,19 +142,33 @@ TEST_P(StageRefusalTest, NamesTheEnemyAndLeavesNothingBehind) {
                 "Splitter,1\n");
   WriteDataFile("Balance/Enemy.Resistance.csv", "Name,Res_Slowed\nEnemy.Ghost,0\n");
   EXPECT_FALSE(TryStartBattle(fmt::format("1,0,1,{},1,0,,\n", GetParam().enemy)));
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre(HasSubstr(GetParam().enemy), "Session.Begin: Could not create stage."));
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(GetParam().enemy), HasSubstr(GetParam().error)),
+                                        "Session.Begin: Could not create stage."));
   EXPECT_EQ(Scenes::Active().name(), "MainMenu");
   EXPECT_FALSE(InstanceOf<EnemyManager>());
   EXPECT_FALSE(InstanceOf<Game::NewPlayer::Player>());
 }
 
 INSTANTIATE_TEST_SUITE_P(, StageRefusalTest,
-                         testing::Values(Refusal{"NoRow", "Enemy.Nobody"},
-                                         Refusal{"NoTemplate", "Enemy.Ghost"},
-                                         Refusal{"NoResistances", "Enemy.Walker"},
-                                         Refusal{"Grandchildren", "Enemy.Carrier"}),
+                         testing::Values(Refusal{"NoRow", "Enemy.Nobody", "no row in the enemy values table"},
+                                         Refusal{"NoTemplate", "Enemy.Ghost", "a template"},
+                                         Refusal{"NoResistances", "Enemy.Walker",
+                                                 "a row in the resistance table"},
+                                         Refusal{"Grandchildren", "Enemy.Carrier", "children of their own"}),
                          [](const auto& test) { return test.param.label; });
+
+TEST_F(BattleTest, AKindTakesTheLastRowOfItsNameInEachTable) {
+  WriteDataFile("Balance/Enemy.Values.csv", "Name,Health,Speed\nEnemy.Walker,5,1\nEnemy.Walker,7,2\n");
+  WriteDataFile("Balance/Enemy.Resistance.csv",
+                "Name,CryoResistance,Res_Slowed\nEnemy.Walker,10,1\nEnemy.Walker,20,2\nenemy.walker,30,3\n");
+  StartUnarmedBattle("1,3600,1,Enemy.Walker,1,0,,\n");
+  const EnemyParams& stats = Spawn("Enemy.Walker", {0, 0.5f, -10}).EnemyValues;
+  EXPECT_EQ(std::tuple(stats.Health, stats.Speed, stats.CryoResistance, stats.SlowResistance),
+            std::tuple(7, 2, 20, 2));
+  // Names are compared exactly.
+  EXPECT_EQ(enemies().enemyParams().size(), 1u);
+  EXPECT_EQ(enemies().enemyResistances().size(), 2u);
+}
 
 TEST_F(BattleTest, EveryShippedStageStartsWithItsWavesInOrder) {
   for (int number = 0; number < StageSheets::numStages; ++number) {

@@ -120,7 +120,9 @@ TEST_F(DesktopHostTest, ADevelopmentBuildPausesWhenAskedUntilF5) {
   EXPECT_GE(pause, Developer::kLookingTime);
 }
 
-// For a person to run, with --gtest_also_run_disabled_tests: it waits in a real window for a real click.
+// It waits in a real window for a real click, so the suite leaves it out. CI runs it through
+// scripts/click-real-window.sh, which clicks with the system's mouse on a virtual X display; by hand, run it
+// with --gtest_also_run_disabled_tests and click the button.
 TEST_F(DesktopHostTest, DISABLED_TheButtonOfARealWindowIsPressed) {
   bool pressed = false;
   const auto start = [&] {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/files.h"
+#include "support/faulty_disk.h"
 
 namespace {
 
@@ -72,9 +73,9 @@ TEST_F(CommitJournalTest, AFileInNeitherStateIsKeptAsideWhenTheCommitIsCompleted
   {
     CommitJournal journal = Prepared();
     int steps = 0;
-    // Decided (b and c synced, the journal written, synced, renamed and its folder synced), but stopped
-    // before the file was replaced.
-    journal.Commit({{"a", "a2"}}, [&] { return steps++ < 6; });
+    // Decided (b, c and their folder synced, the journal written, synced, renamed and its folder synced),
+    // but stopped before the file was replaced.
+    journal.Commit({{"a", "a2"}}, [&] { return steps++ < 7; });
   }
   Put("a", "scrambled");
 
@@ -86,6 +87,30 @@ TEST_F(CommitJournalTest, AFileInNeitherStateIsKeptAsideWhenTheCommitIsCompleted
   EXPECT_EQ(Text("a"), "a2");
   EXPECT_EQ(Text("a.damaged"), "scrambled");
   EXPECT_EQ(Text("a.bak"), "<none>");
+}
+
+TEST_F(CommitJournalTest, AFileThatCannotBeReplacedStopsNoOtherAndIsTriedAgainUntilItIs) {
+  CommitJournal journal = Prepared();
+  Put("a", "scrambled");
+  {
+    FaultyDisk disk(FaultyDisk::OnFile(FaultyDisk::Call::Write, "a.tmp"));
+    EXPECT_EQ(journal.Commit({{"a", "a2"}, {"b", "b2"}}), FaultyDisk::Full());
+    EXPECT_EQ(journal.round(), 2u);
+    EXPECT_EQ(Text("b"), "b2");
+    EXPECT_EQ(*journal.PendingBytes("a"), "a2");
+    EXPECT_EQ(journal.Commit({{"c", "c2"}}), FaultyDisk::Full());
+    // Kept aside once, however many times it is tried.
+    EXPECT_EQ(Text("a.damaged"), "scrambled");
+    EXPECT_EQ(Text("a.damaged-2"), "<none>");
+
+    CommitJournal restarted(journalPath());
+    const CommitJournal::Opening opening = restarted.Open();
+    EXPECT_THAT(opening.pending, ElementsAre("a"));
+    EXPECT_EQ(*restarted.PendingBytes("a"), "a2");
+  }
+  EXPECT_FALSE(journal.Commit({}));
+  EXPECT_EQ(Files(), (std::array<std::string, 3>{"a2", "b2", "c2"}));
+  EXPECT_EQ(journal.PendingBytes("a"), nullptr);
 }
 
 TEST_F(CommitJournalTest, ADamagedJournalIsKeptAsideAndVouchesForNothing) {
@@ -121,6 +146,26 @@ TEST_F(CommitJournalTest, WhatIsKnownOrForgottenReachesTheNextJournal) {
   EXPECT_EQ(restarted.round(), 2u);
   EXPECT_THAT(restarted.Commit({}), testing::Eq(std::error_code()));
   EXPECT_EQ(restarted.round(), 2u);
+}
+
+// The form is kept, so that a folder of an earlier build opens and an earlier build can open this one's.
+TEST_F(CommitJournalTest, AJournalKeepsItsFormBothWays) {
+  Put("a", "a1");
+  Put("b", "b1");
+  Put("records.commit",
+      "commit 1\nround 4\nfile a 2:089c1307b5454527\nfile b 2:08a60607b54d8395\n"
+      "text b 2:08a60307b54d7e7c 2\nb2\nend a1a1aba7842817c0\n");
+
+  CommitJournal journal(journalPath());
+  EXPECT_THAT(journal.Open().completed, ElementsAre("b"));
+  EXPECT_EQ(journal.round(), 4u);
+  EXPECT_EQ(Text("b"), "b2");
+  EXPECT_EQ(Text("b.bak"), "b1");
+
+  ASSERT_FALSE(journal.Commit({{"a", "a2"}}));
+  EXPECT_EQ(Text("records.commit"),
+            "commit 1\nround 5\nfile a 2:089c1407b54546da\nfile b 2:08a60607b54d8395\n"
+            "text a 2:089c1307b5454527 2\na2\nend 189aea318d10ae82\n");
 }
 
 TEST_F(CommitJournalTest, OneByteChangedAnywhereChangesTheStamp) {

@@ -85,6 +85,38 @@ TEST_F(PlayerInventoryTest, AStarReadWithoutAnIdentifierGetsOneOfItsOwn) {
   EXPECT_THAT(SaveText("inventory.save").value(), testing::HasSubstr(star->itemUID));
 }
 
+TEST_F(PlayerInventoryTest, ItemsReadWithOneIdentifierAreEquippedAndCombinedApart) {
+  std::string items = R"({"itemUID":"twin","libraryID":"Weapon.Gun","itemType":"WEAPON"})";
+  for (int i = 0; i < 6; ++i) items += R"(,{"itemUID":"twin","libraryID":"Power","level":2,"slot":"VEST"})";
+  WriteSaveFile("inventory.save", R"({"gameVersion":"1","items":[)" + items + "]}");
+  const auto stars = [] {
+    std::vector<ItemPtr> stars;
+    std::ranges::copy_if(inventory().items, std::back_inserter(stars),
+                         [](const ItemPtr& item) { return item->itemType == ItemType::STAR; });
+    return stars;
+  };
+  const std::string worn = stars().at(3)->itemUID;
+  loadout().EquipItem(*inventory().GetItemWithUID(worn), 0);
+  profile().loadouts->Save();
+  Restart();
+
+  // The first to hold an identifier keeps it; the stars keep theirs from the first start on.
+  EXPECT_EQ(inventory().GetItemWithUID("twin")->itemType, ItemType::WEAPON);
+  std::set<std::string> uids;
+  for (const ItemPtr& star : stars()) {
+    uids.insert(star->itemUID);
+    EXPECT_EQ(profile().loadouts->IsItemEquippedInAnyLoadout(*star), star->itemUID == worn);
+  }
+  EXPECT_EQ(uids.size(), 6u);
+  EXPECT_TRUE(uids.contains(worn));
+  const std::vector<QuickCombineGroup> groups = inventory().GetQuickCombineGroups();
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].itemList.size(), 5u);
+  const ItemPtr twin = stars().front();
+  EXPECT_EQ(profile().loadouts->loadouts[1].EquipInFirstAvaliblePosition(*twin), 0);
+  EXPECT_FALSE(loadout().IsItemEquipped(*twin));
+}
+
 TEST_F(PlayerInventoryTest, OnlySpareStarsOfOneRankAndSlotCombine) {
   for (int i = 0; i < 11; ++i) GiveStar(i % 2 ? "Power" : "Aim", 2, VEST);
   for (int i = 0; i < 5; ++i) GiveStar("Power", kMaxStarRank, VEST);

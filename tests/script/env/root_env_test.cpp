@@ -111,6 +111,106 @@ TEST_F(RootEnvTest, LoadsAChainOfTwentyThousandClonesAndChecksEveryLink) {
   EXPECT_EQ(Node("Enemy.Copy.Health.Inner"), Node("Enemy.Link19999.Health.Inner"));
 }
 
+TEST_F(RootEnvTest, ChecksEachLinkOfALongChainForTheColumnsItLacks) {
+  WriteDataFile("chain.csv", "Name,Health\nEnemy,30\n");
+  root.LoadBalanceCSVs({}, {"chain.csv"}, {});
+  // Below each link lie the paths of all the links before it: each names a column that the table has, and the
+  // first link's Shield one that it lacks. Each later link also names columns in a section of its own: Armor,
+  // which the table lacks, one that it has, and on every other link Dash, which it lacks.
+  constexpr int kLinks = 20'000;
+  std::string script = "Enemy.Link0 { Health { Amount: Balance.Health  Shield: Balance.Shield } }\n";
+  for (int i = 1; i < kLinks; ++i) {
+    script += fmt::format(
+        "Enemy.Link{} {{ Move {{ Armor: Balance.Armor  Speed: Balance.Health  Dash: Balance.{} }}  "
+        "Health {{ Amount: Balance.Health  Inner: Enemy.Link{}.Health }} }}\n",
+        i, i % 2 == 0 ? "Dash" : "Health", i - 1);
+  }
+  EXPECT_TRUE(Load(script));
+
+  std::vector<std::string> expected;
+  for (int i = 0; i < kLinks; ++i) {
+    const auto lacks = [&](std::string_view column) {
+      expected.push_back(fmt::format(
+          "Enemy.Link{}\n   <b>Message</b> The balance key '{}' has no associated value.", i, column));
+    };
+    if (i > 0) lacks("Armor");
+    if (i > 0 && i % 2 == 0) lacks("Dash");
+    lacks("Shield");
+  }
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), expected.size());
+  int wrong = 0;
+  for (std::size_t i = 0; i < errors.size(); ++i) wrong += !errors[i].ends_with(expected[i]);
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(RootEnvTest, LoadsManyAgentsThatEachCloneOneSharedNodeAndAddBelowIt) {
+  // Each agent's Health shares the base's Armor, which gains a rivet from every agent and is given a spare,
+  // cloned into it, again and again: the Armor has as many children and holders as there are agents.
+  constexpr int kAgents = 20'000;
+  std::string script = "Enemy.Base { Health { Amount: 1  Armor { Plate: 1 } }  Move { Speed: 2 } }\n";
+  for (int i = 1; i < kAgents; ++i) {
+    script += fmt::format(
+        "Enemy.A{0} {{ Health: Enemy.Base.Health  Health.Armor.Rivet{0}: {0}  "
+        "Health.Armor.Spare: Enemy.Base.Move }}\n",
+        i);
+  }
+  EXPECT_TRUE(Load(script));
+  EXPECT_THAT(TakeErrors(), ElementsAre());
+
+  const EnvTree* armor = Node("Enemy.Base.Health.Armor");
+  EXPECT_EQ(armor->children().size(), kAgents + 1);
+  EXPECT_EQ(Node("Enemy.A5.Health.Armor"), armor);
+  EXPECT_EQ(Eval("Enemy.A5.Health.Armor.Rivet19999"), "19999");
+  EXPECT_EQ(Eval("Enemy.A19999.Health.Armor.Spare.Speed"), "2");
+  EXPECT_EQ(FindAgentDefinitions(root.Tree()).size(), kAgents);
+
+  // Only the holders that still have the Armor count: once A3's Health is another, A3 no longer contains it.
+  Load("Enemy.Other { Health { Amount: 3 } }\nEnemy.A3 { Health: Enemy.Other.Health }");
+  for (const auto& [agent, refused] : {std::pair{3, false}, {4, true}}) {
+    const std::string copy = fmt::format("Enemy.Base.Health.Armor.CopyOf{}", agent);
+    Eval(fmt::format("clone({}, defer(Enemy.A{}))", copy, agent));
+    EXPECT_EQ(!TakeErrors().empty(), refused) << agent;
+    EXPECT_EQ(Node(copy + ".Health") != nullptr, !refused) << agent;
+  }
+}
+
+TEST_F(RootEnvTest, NamesANodeThatClonesHangTensOfThousandsOfLevelsDown) {
+  // Each step clones the foot of the last into a new scope and builds a new foot below the one that came with
+  // it: the last foot lies 96 levels further down for each step.
+  constexpr int kSteps = 700;
+  std::string chain, open, close;
+  for (int c = 1; c <= 95; ++c) {
+    chain += fmt::format(".c{}", c);
+    open += fmt::format(" c{} {{", c);
+    close += " }";
+  }
+  const auto foot = [&](int step) { return fmt::format("H{} {{ x {{{} x: 1{} }} }}\n", step, open, close); };
+  std::string script = "Enemy.Start.Move.Speed: 1\n" + foot(0);
+  for (int step = 1; step <= kSteps; ++step)
+    script += fmt::format("H{}: H{}.x{}\n", step, step - 1, chain) + foot(step);
+  script += fmt::format("H{}.x.Move.Speed: 1\n", kSteps);
+  EXPECT_EQ(std::ranges::count(script, '\n'), 1'403);
+  EXPECT_TRUE(Load(script));
+
+  // The foot is marked, but it is named by the path that it was first made on, so the agent is not found by
+  // the name it was given.
+  std::string name = "H0.x";
+  for (int step = 0; step < kSteps; ++step) name += chain + ".x";
+  const EnvTree* definition = Node(fmt::format("H{}.x", kSteps));
+  // Not EXPECT_EQ, which would print names of a quarter of a megabyte.
+  EXPECT_TRUE(definition->GetFullName(true) == name);
+  EXPECT_TRUE(definition->GetFullName(false) == "Root." + name);
+  EXPECT_THAT(FindAgentDefinitions(root.Tree()), ElementsAre(Node("Enemy.Start"), definition));
+
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 2 * kSteps + 2);
+  EXPECT_EQ(std::ranges::count_if(
+                errors, [](const std::string& error) { return error.ends_with(" not an agent path"); }),
+            2 * kSteps + 1);
+  EXPECT_EQ(errors.back(), fmt::format("1 agents failed to load properly.\n  - 'H{}.x'\n", kSteps));
+}
+
 TEST_F(RootEnvTest, FindsEachDefinitionOnceThoughClonesHangItBelowManyNodes) {
   // Plain scopes, each cloned from the last, with a definition at the foot: the walk goes 20,000 levels deep
   // and comes to the definition once through every scope.

@@ -12,11 +12,34 @@ using namespace Theme;
 namespace {
 
 constexpr float kBarWidth = 680;
+constexpr Vec2 kPrizeSize{640, 440};
+constexpr Vec2 kPrizePlace{0, -250};
+constexpr Vec2 kRewardPlace{0, -32};
+constexpr float kRewardScale = 1.15f;
+// A weapon and the currencies of the levels on the way share the prize's row, each in a narrower panel. It
+// holds two rewards at their full size, or three smaller ones in a row.
+constexpr float kPairedWidth = 480;
+constexpr float kPairedSmallScale = 0.8f;
 
 // Puts the flare at the end of the bar's fill.
 void FollowFill(SceneObject& flare, float) {
   const float fill = flare.GetInParents<LevelUpPopup>()->animator->GetFloat("flarePosBlend");
   RectOf(flare).SetAnchoredPosition({fill * kBarWidth, 0});
+}
+
+// The size of a row of that many reward icons.
+constexpr Vec2 RewardRow(int icons) {
+  return {icons * kRewardIconSize.x + (icons - 1) * kGap, kRewardIconSize.y};
+}
+
+void PairPrizes(SceneObject& view, float) {
+  const float shift = (kPairedWidth + kGap) / 2;
+  NodeOf(*view.Find("Weapon")).Centered({kPairedWidth, kPrizeSize.y}, kPrizePlace - Vec2(shift, 0));
+  NodeOf(*view.Find("Currency")).Centered({kPairedWidth, kPrizeSize.y}, kPrizePlace + Vec2(shift, 0));
+  SceneObject& reward = *view.Find("Currency/Reward");
+  const bool few = reward.childCount() <= 2;
+  NodeOf(reward).Centered(RewardRow(few ? 2 : 3), kRewardPlace);
+  reward.SetLocalScale(few ? kRewardScale : kPairedSmallScale);
 }
 
 AnimationClip Reveal(std::string prize) {
@@ -38,8 +61,11 @@ AnimatorGraph LevelUpGraph() {
                              .Active("Progress", Curve::Constant(0))
                              .Active("LevelUp", Curve::Constant(1))
                              .Raise(0.45f, "ShowLevelUpRewards"));
-  graph.State("Reward", AnimationClip::Once(0.01f));
+  graph.State("Reward", AnimationClip::Once(0.01f)).State("Unlocked", AnimationClip::Once(0.01f));
   graph.State("Weapon", Reveal("Weapon")).State("Currency", Reveal("Currency"));
+  graph.State("Both", Reveal("Weapon")
+                          .Active("LevelUp/Currency", Curve::Constant(1))
+                          .Value("LevelUp", PairPrizes, Curve::Constant(1)));
   graph.State("Closing", AnimationClip::Once(0.2f)
                              .Value("", SetOpacity, {{0, 1}, {0.2f, 0}})
                              .Value("", Motion::SetInteractable, Curve::Constant(0))
@@ -49,9 +75,11 @@ AnimatorGraph LevelUpGraph() {
   graph.From("Filling", "Filled", When::Trigger("03_closeOrLevelUp"));
   graph.From("Filled", "LevelUp", When::True("levelUp")).From("Filled", "Closing", When::Finished());
   graph.From("LevelUp", "Reward", When::Trigger("04_showReward"));
-  graph.From("Reward", "Weapon", When::True("weaponUnlocked")).From("Reward", "Currency", When::Finished());
-  return graph.From("Weapon", "Closing", When::Trigger("hide"))
-      .From("Currency", "Closing", When::Trigger("hide"));
+  graph.From("Reward", "Unlocked", When::True("weaponUnlocked")).From("Reward", "Currency", When::Finished());
+  graph.From("Unlocked", "Both", When::True("currencyRewarded")).From("Unlocked", "Weapon", When::Finished());
+  for (const char* prizes : {"Weapon", "Currency", "Both"})
+    graph.From(prizes, "Closing", When::Trigger("hide"));
+  return graph;
 }
 
 Widget<Text> LevelMedal(Widget<Shape> disc, float fontSize) {
@@ -75,7 +103,7 @@ void BuildProgress(SceneObject& root, LevelUpPopup& popup) {
 
 void BuildPrizes(SceneObject& view, LevelUpPopup& popup) {
   const auto addPrize = [&](std::string name, std::string caption) {
-    const auto panel = Panel(view, std::move(name), Window()).Centered({640, 440}, {0, -250}).Hidden();
+    const auto panel = Panel(view, std::move(name), Window()).Centered(kPrizeSize, kPrizePlace).Hidden();
     Motion::PopIn(panel);
     Label(panel, "Caption", std::move(caption), kHeading.In(kAmber)).Top(80, 14);
     return panel;
@@ -89,11 +117,9 @@ void BuildPrizes(SceneObject& view, LevelUpPopup& popup) {
   popup.weaponSpriteBucket = WeaponSprites();
 
   // Room for the rewards of three levels reached at once.
-  constexpr int kRewardsInARow = 3;
-  const Vec2 row{kRewardsInARow * kRewardIconSize.x + (kRewardsInARow - 1) * kGap, kRewardIconSize.y};
-  const Node reward =
-      RewardGrid(Group(addPrize("Currency", "Promotion Bonus"), "Reward").Centered(row, {0, -32}));
-  reward.object().SetLocalScale(1.15f);
+  const Node reward = RewardGrid(
+      Group(addPrize("Currency", "Promotion Bonus"), "Reward").Centered(RewardRow(3), kRewardPlace));
+  reward.object().SetLocalScale(kRewardScale);
   popup.currencyRewardContainer = reward;
   popup.currencyIconPrefab = RewardIconTemplate();
 }
