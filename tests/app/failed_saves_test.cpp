@@ -3,10 +3,10 @@
 #include "app/store_test.h"
 #include "menus/popups/save_failure_notice.h"
 #include "services/stand_ins/local_purchases.h"
+#include "support/faulty_disk.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing::Each;
 using testing::HasSubstr;
 
@@ -24,15 +24,17 @@ class FailedSaves : public StoreTest {
 
   FailedSaves() { WriteDataFile(kCatalogPath, kCatalog); }
 
-  // The journal cannot be written while a folder stands in its way.
-  void BlockSaves() { fs::create_directory(saveFolder() / "records.commit.tmp"); }
-  void FreeSaves() { fs::remove(saveFolder() / "records.commit.tmp"); }
+  // No commit is decided while its journal cannot be written.
+  void BlockSaves() { disk.rule = FaultyDisk::OnFile(FaultyDisk::Call::Write, "records.commit.tmp"); }
+  void FreeSaves() { disk.rule = {}; }
 
   void BuyCoins() {
     TapOn("coins");
     Press("Confirm");
     driver.Until("Claim");
   }
+
+  FaultyDisk disk;
 
   std::string Unfinished() const {
     return ReadFile(saveFolder() / LocalPurchases::kUnfinishedFileName).value_or("");
