@@ -36,13 +36,15 @@ class ArmoryTest : public GameTest {
 
   // A player who owns the first two weapons and can pay for any upgrade of the cannon.
   static void SavePlayer(int cannonLevel, int rocketsLevel, int tech = 0) {
-    PlayerProfile& profile = SaveReturningProfile();
-    LevelOf(kCannon) = cannonLevel;
-    LevelOf(kRockets) = rocketsLevel;
-    profile.Save();
-    Hold(50'000, GOLD);
-    Hold(500, BLUEPRINTS, kCannon);
-    Hold(tech, TECH);
+    Exchange::Make([&] {
+      PlayerProfile& profile = SaveReturningProfile();
+      LevelOf(kCannon) = cannonLevel;
+      LevelOf(kRockets) = rocketsLevel;
+      profile.Save();
+      Hold(50'000, GOLD);
+      Hold(500, BLUEPRINTS, kCannon);
+      Hold(tech, TECH);
+    });
   }
 
   void Press(std::string_view target) {

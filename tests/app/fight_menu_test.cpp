@@ -98,8 +98,10 @@ TEST_F(FightMenuTest, QuickFightGrantsTheDropsAndBackDoesNotLoseTheLevelUp) {
   SaveReturningProfile(3);
   Boot();
   EXPECT_TRUE(Fight().QuickFightButton->isDisabled());
-  Profile().progression->CompleteStage(1, 1);
-  Profile().wallet->Spend(Held(QF_CONSUMABLE) - 1, QF_CONSUMABLE);
+  Ostrel::Exchange::Make([&] {
+    Profile().progression->CompleteStage(1, 1);
+    Profile().wallet->Spend(Held(QF_CONSUMABLE) - 1, QF_CONSUMABLE);
+  });
   Look("fight");
   const int gold = Held(GOLD);
   const auto items = Profile().inventory->items.size();

@@ -30,14 +30,17 @@ void GiveStars(Loadout& loadout) {
 
 }  // namespace
 
+// One commit, so that a test may also call it while the game runs.
 PlayerProfile& SaveReturningProfile(int stagesWon, int level) {
   PlayerProfile& profile = PlayerProfile::EnsureInitialized();
-  ProfileData& data = *profile.profileData;
-  data.playerName = "Commander_4711";
-  data.sessionCounter = 3;
-  if (level > 1) profile.GainExp(data.expTable.expTable.at(level - 2) + 1);
-  for (int stage = 0; stage < stagesWon; ++stage) profile.progression->CompleteStage(stage, 0.75f);
-  profile.Save();
+  Exchange::Make([&] {
+    ProfileData& data = *profile.profileData;
+    data.playerName = "Commander_4711";
+    data.sessionCounter = 3;
+    if (level > 1) profile.GainExp(data.expTable.expTable.at(level - 2) + 1);
+    for (int stage = 0; stage < stagesWon; ++stage) profile.progression->CompleteStage(stage, 0.75f);
+    profile.Save();
+  });
   return profile;
 }
 

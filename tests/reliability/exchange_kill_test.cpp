@@ -296,6 +296,34 @@ const std::vector<Exchange> kExchanges = {
      .setup = InTheMenus({"tap Gear", "wait 2"}),
      .perform = {"tap Quick Combine", "until 5 Combine", "wait 0.5", "tap Combine", "until 5 Claim",
                  "wait 0.5", "tap Claim", "wait 1"}},
+    {.name = "offer purchase",
+     .prepare = SaveRich,
+     .setup = InTheMenus({"tap Shop", "wait 2"}),
+     .perform = {"tap 900", "until 5 Confirm", "wait 0.3", "tap Confirm", "until 5 Purchase Successful",
+                 "wait 0.5", "tap Continue", "wait 1"}},
+    // Each of the advertisements that pays for something, once it has loaded.
+    // On the result screen, whatever the battle's outcome.
+    {.name = "double drops ad",
+     .prepare = SaveRichWithAFlawlessWin,
+     .setup =
+         InTheMenus({"tap Fight", "until 10 Wave", "fight 900 10", "fight 600", "until 5 Rewards", "wait 2"}),
+     .perform = {"tap Double", "until 5 Reward in", "until 10 2/3 left", "wait 2", "tap OK",
+                 "until 10 Campaign", "wait 2"}},
+    {.name = "star chest ad",
+     .prepare = SaveRich,
+     .setup = InTheMenus({"tap Shop", "until 10 Free", "wait 0.5"}),
+     .perform = {"tap Free", "until 5 Reward in", "until 10 Claim", "wait 0.5", "tap Claim", "wait 1"}},
+    // By the button beside Research.
+    {.name = "tech ad",
+     .prepare = SaveRich,
+     .setup = InTheMenus({"tap Base", "wait 5", "tap 305 790", "until 5 Free", "wait 0.5"}),
+     .perform = {"tap Free", "until 5 Reward in", "until 10 Claim", "wait 0.5", "tap Claim", "wait 1"}},
+    {.name = "stamina ad",
+     .prepare = SaveRich,
+     .setup =
+         InTheMenus({"tap /MainMenu/Screen/TopBar/Currencies/STAMINA/BuyMore", "until 10 Free", "wait 0.5"}),
+     .perform = {"tap Free", "until 5 Reward in", "until 10 Claim", "wait 0.5", "tap Claim", "wait 1"},
+     .staminaCounts = true},
     // From the menu button in the top right corner.
     {.name = "interaction gift",
      .prepare = SaveRich,
@@ -402,6 +430,8 @@ class ExchangeKillTest : public testing::Test {
       run.changeLog = game.changeLog();
       game.Finish();
       EXPECT_THAT(game.errors(), testing::Not(testing::HasSubstr("Sanitizer")));
+      // Among them, two records saved apart by a handler that forgot its exchange.
+      EXPECT_THAT(game.errors(), testing::Not(testing::HasSubstr("error: ")));
     }
     run.records = Restart(folder);
     return run;

@@ -6,6 +6,7 @@
 #include "menus/popups/custom_content_blocker.h"
 #include "menus/popups/generic_popup.h"
 #include "menus/popups/quick_info_popup.h"
+#include "menus/popups/save_failure_notice.h"
 #include "menus/rewards/claim_popups.h"
 
 namespace Content {
@@ -56,7 +57,10 @@ class FitToButtons final : public Component {
   float fullHeight_;
 };
 
-void BuildManager(SceneObject& root) { ScreenCanvas(root, kPopupOrder).Add<Ostrel::PopupManager>(); }
+void BuildManager(SceneObject& root) {
+  ScreenCanvas(root, kPopupOrder).Add<Ostrel::PopupManager>();
+  root.Add<Ostrel::SaveFailureNotice>();
+}
 
 void BuildGenericPopup(SceneObject& root, GenericPopup& popup) {
   constexpr Vec2 kSize{900, 560};

@@ -17,7 +17,7 @@ void QuickInfoPopup::SetText(std::string popupText, Color color) {
 }
 
 void QuickInfoPopup::OnFrame() {
-  lifeTimer += Time::Delta();
+  lifeTimer += DeltaOf(timeBase);
   const float progress = Clamp01(lifeTimer / animationDuration);
   ShowAt(progress);
   if (progress >= 1) ClosePopup();

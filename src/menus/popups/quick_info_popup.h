@@ -1,4 +1,4 @@
-// The toast: a short text that rises, fades and closes itself, on game time.
+// The toast: a short text that rises, fades and closes itself, on game time unless it is told otherwise.
 #pragma once
 
 #include <string>
@@ -19,6 +19,7 @@ class QuickInfoPopup final : public Popup {
   Ref<CanvasGroup> canvasGroup;
   Ref<RectTransform> popup;
   float animationDuration = 2;
+  TimeBase timeBase = TimeBase::Game;
   Vec2 startPos{0, 130};
   Vec2 endPos{0, 350};
 

@@ -45,12 +45,15 @@ PlayerProfile& PlayerProfile::EnsureInitialized() {
 
 void PlayerProfile::Initialize() {
   ItemLibrary::instance().Load();
-  profileData = ProfileData::Load();
-  wallet = PlayerWallet::Load();
-  inventory = std::make_unique<PlayerInventory>();
-  inventory->Load();
-  loadouts = LoadoutController::Load();
-  progression = PlayerProgression::Load();
+  // What the loading puts right or makes new, in any of the records, is one commit, and no handler's.
+  Exchange::MakeApart([this] {
+    profileData = ProfileData::Load();
+    wallet = PlayerWallet::Load();
+    inventory = std::make_unique<PlayerInventory>();
+    inventory->Load();
+    loadouts = LoadoutController::Load();
+    progression = PlayerProgression::Load();
+  });
   IngameUpgradeManager::instance().Load();
 
   wallet->onEarned.Subscribe(ReportThrough(&AnalyticsService::EarnCurrency));
@@ -65,23 +68,29 @@ void PlayerProfile::Initialize() {
           },
       .grant =
           [](const std::string& transaction, const std::function<bool()>& grant) {
-            const Exchange exchange;
-            if (!grant()) return false;
-            std::vector<std::string>& granted = instance().profileData->grantedPurchases;
-            granted.push_back(transaction);
-            // A store reports again only what it has not heard of, and it hears within moments.
-            if (granted.size() > kPurchasesRemembered) granted.erase(granted.begin());
-            instance().profileData->Save();
-            return true;
+            bool granted = false;
+            const bool saved = Exchange::Make([&] {
+              granted = grant();
+              if (!granted) return;
+              std::vector<std::string>& noted = instance().profileData->grantedPurchases;
+              noted.push_back(transaction);
+              // A store reports again only what it has not heard of, and it hears within moments.
+              if (noted.size() > kPurchasesRemembered) noted.erase(noted.begin());
+              instance().profileData->Save();
+            });
+            return granted && saved;
           },
+      .allSaved = [] { return Exchange::Make([] {}); },
   });
 }
 
 void PlayerProfile::Save() {
-  profileData->Save();
-  wallet->Save();
-  inventory->Save();
-  loadouts->Save();
+  Exchange::Make([this] {
+    profileData->Save();
+    wallet->Save();
+    inventory->Save();
+    loadouts->Save();
+  });
 }
 
 void PlayerProfile::DeleteLocalFiles() {

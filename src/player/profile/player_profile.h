@@ -22,7 +22,7 @@ class PlayerProfile {
 
   // Loads the item library, the five records and the upgrade cards.
   void Initialize();
-  // All but the progression, which saves itself.
+  // All but the progression, which saves itself, as one commit.
   void Save();
   static void DeleteLocalFiles();
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/storage/commit_journal.h"
 #include "engine/storage/files.h"
@@ -20,14 +21,26 @@ struct SavedRecords {
   void Open();
   // True when all that was staged is decided, or nothing was staged; what was not decided stays staged.
   bool Commit();
+  void NoteCommitInFrame(std::set<std::string> records);
 
   // Also knows each file as the last commit, or the loading, left it: a text of the same stamp is unchanged.
   CommitJournal journal;
   // Saved since the last commit, by file name.
   std::map<std::string, std::string> staged;
+  // The records saved since the last commit, without those that an earlier one failed to write.
+  std::set<std::string> savedSinceCommit;
   int openExchanges = 0;
+  // A record saved, or put right, since the outermost exchange opened.
+  bool savedInExchange = false;
+  // The outermost exchange runs on a clock of its own.
+  bool apart = false;
   // The files that may hold progress which this run could neither load nor put in a safe place.
   std::set<std::string> protectedFiles;
+  // The commits of the frame `frame` and the records that they changed. A handler whose changes to two
+  // records reach the disk by two commits has forgotten its exchange, and a kill between them leaves a mix.
+  std::int64_t frame = -1;
+  int commitsInFrame = 0;
+  std::set<std::string> changedInFrame;
 };
 
 SavedRecords& Records() { return WorldState<SavedRecords>(); }
@@ -63,15 +76,20 @@ void SavedRecords::Open() {
 bool SavedRecords::Commit() {
   std::vector<CommitJournal::Change> changes;
   bool refused = false;
+  std::set<std::string> changed;
   for (auto& [name, text] : std::exchange(staged, {})) {
     if (protectedFiles.contains(name)) {
       Log::Error("Could not save {}: the file there could not be loaded.",
                  (std::filesystem::path(App::platform().saveFolder) / name).string());
       refused = true;
     } else if (journal.StampOf(name) != FileStamp::Of(text)) {
+      if (savedSinceCommit.contains(name)) changed.insert(name);
       changes.push_back({name, std::move(text)});
     }
   }
+
+  savedSinceCommit.clear();
+  if (!apart) NoteCommitInFrame(std::move(changed));
 
   const std::uint64_t round = journal.round();
   const std::error_code error = journal.Commit(changes);
@@ -93,19 +111,66 @@ bool SavedRecords::Commit() {
                  error.message());
     }
   }
-  return decided && !refused;
+
+  const bool saved = decided && !refused;
+  SaveStatus& status = SaveStatus::instance();
+  if (saved == status.failing) {
+    status.failing = !saved;
+    (saved ? status.onResumed : status.onFailed).Raise();
+  }
+  return saved;
+}
+
+// Frames are counted only where the game runs, so a test that calls the records directly is not a handler.
+void SavedRecords::NoteCommitInFrame(std::set<std::string> records) {
+  if (records.empty() || Time::FrameCount() == 0) return;
+  if (Time::FrameCount() != frame) {
+    frame = Time::FrameCount();
+    commitsInFrame = 0;
+    changedInFrame.clear();
+  }
+  const bool wasApart = commitsInFrame > 1 && changedInFrame.size() > 1;
+  ++commitsInFrame;
+  changedInFrame.merge(records);
+  if (wasApart || commitsInFrame < 2 || changedInFrame.size() < 2) return;
+  Log::Error("{} were saved by {} commits within one frame: whatever changed them belongs in one Exchange.",
+             fmt::format("{}", fmt::join(changedInFrame, ", ")), commitsInFrame);
 }
 
 }  // namespace
 
-Exchange::Exchange() { ++Records().openExchanges; }
+Exchange::Exchange() {
+  SavedRecords& records = Records();
+  if (records.openExchanges++ == 0) records.savedInExchange = false;
+}
 
 Exchange::~Exchange() {
+  if (open_) Close();
+}
+
+bool Exchange::Close() {
+  if (!std::exchange(open_, false)) return false;
   SavedRecords& records = Records();
-  if (--records.openExchanges == 0) records.Commit();
+  if (--records.openExchanges > 0) return false;
+  // One that saved nothing does not try again what earlier commits failed to write, which would be a write a
+  // second for the wallet's ticks on a full disk; it is on the disk when nothing waits to be.
+  if (!records.savedInExchange && !records.journal.HasUnwrittenChanges()) {
+    records.apart = false;
+    return records.staged.empty() && !SaveStatus::instance().failing;
+  }
+  const bool saved = records.Commit();
+  records.apart = false;
+  return saved;
+}
+
+void Exchange::SetApart() {
+  SavedRecords& records = Records();
+  if (records.openExchanges == 1) records.apart = true;
 }
 
 bool Exchange::IsOpen() { return Records().openExchanges > 0; }
+
+SaveStatus& SaveStatus::instance() { return WorldState<SaveStatus>(); }
 
 SaveFile::SaveFile(std::string_view name)
     : file_(std::filesystem::path(App::platform().saveFolder) += name) {}
@@ -161,11 +226,14 @@ void SaveFile::Recover(const Parser& parse, std::string_view fault) const {
   }
   records.journal.Know(name(), restored);
   if (!Exchange::IsOpen()) records.Commit();
+  records.savedInExchange = true;
 }
 
 void SaveFile::Write(std::string text) const {
   SavedRecords& records = Records();
   records.staged[name()] = std::move(text);
+  records.savedSinceCommit.insert(name());
+  records.savedInExchange = true;
   if (!Exchange::IsOpen()) records.Commit();
 }
 

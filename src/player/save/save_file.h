@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/event.h"
 #include "engine/core/platform.h"
 #include "engine/storage/durable_file.h"
 #include "player/save/save_format.h"
@@ -17,14 +18,58 @@ inline constexpr std::string_view kVersionNotSet = "not set";
 // One exchange of the game: a chest claimed, a battle's payout, a purchase. Whatever the records save while
 // one is open reaches the disk as a single commit when the last one closes, so that a kill at any moment
 // leaves all of it or none. Outside an exchange, each save is a commit of its own.
+//
+// A commit that fails keeps what it held in memory and tries it again with the next one, so the exchange
+// stays in play; SaveStatus tells the player. A grant that must know whether it is on the disk, as one paid
+// with money, asks Close, or makes its exchange with Make:
+//
+//   const bool saved = Exchange::Make([&] { wallet.GainCurrency(energy, CurrencyTypes::ENERGY); });
 class Exchange {
  public:
   Exchange();
+  // Closes it, if Close has not.
   ~Exchange();
   Exchange(const Exchange&) = delete;
   Exchange& operator=(const Exchange&) = delete;
 
+  // Commits, if this is the last exchange open: true when everything saved so far is on the disk. One within
+  // another goes to the disk only with the outer one, so it answers false.
+  bool Close();
+
+  // Opens an exchange, runs `grant` in it and closes it, with Close's answer.
+  template <class Grant>
+  static bool Make(Grant&& grant) {
+    Exchange exchange;
+    std::forward<Grant>(grant)();
+    return exchange.Close();
+  }
+
+  // The same for what runs on a clock of its own, as the wallet's regeneration, so that whatever a handler
+  // commits in the same frame is not taken for a part of it split off.
+  template <class Grant>
+  static bool MakeApart(Grant&& grant) {
+    Exchange exchange;
+    SetApart();
+    std::forward<Grant>(grant)();
+    return exchange.Close();
+  }
+
   static bool IsOpen();
+
+ private:
+  static void SetApart();
+
+  bool open_ = true;
+};
+
+// Whether the saves reach the disk. On a full disk every commit fails; the first one of a run of failures
+// raises onFailed, and the first that succeeds after them onResumed, so that the player is told once.
+struct SaveStatus {
+  static SaveStatus& instance();
+
+  bool failing = false;
+  Event<> onFailed;
+  Event<> onResumed;
 };
 
 // The files of the five records are committed together through a journal beside them, "records.commit": a

@@ -108,9 +108,11 @@ bool PlayerWallet::Spend(const Price& price) {
 }
 
 float PlayerWallet::TickCurrencyRegen() {
-  for (const CurrencyInfo& info : ItemLibrary::instance().currencyInfoList) {
-    if (info.regen > 0) Regenerate(info);
-  }
+  Exchange::MakeApart([this] {
+    for (const CurrencyInfo& info : ItemLibrary::instance().currencyInfoList) {
+      if (info.regen > 0) Regenerate(info);
+    }
+  });
   return kTickSeconds;
 }
 

@@ -111,7 +111,8 @@ bool InAppPurchaseHandler::Grant(const Product& product) {
   if (!transaction.empty() && ledger.wasGranted && ledger.wasGranted(transaction)) {
     Log::Info("The purchase {} was granted already.", transaction);
     TakePurchaseOf(product);
-    return true;
+    // By this run, maybe, with a save that has failed so far.
+    return !ledger.allSaved || ledger.allSaved();
   }
 
   const Purchase purchase = TakePurchaseOf(product);
@@ -122,8 +123,14 @@ bool InAppPurchaseHandler::Grant(const Product& product) {
     }
     return granter_ && grant_(product);
   };
+  // One that a store of an earlier build reported without a transaction cannot be told from another, so it
+  // is completed whether or not its grant is saved, as before: reported again, it would be granted again.
   const bool granted = !transaction.empty() && ledger.grant ? ledger.grant(transaction, grant) : grant();
-  if (!granted) return false;
+  if (!granted) {
+    if (!transaction.empty() && ledger.wasGranted && ledger.wasGranted(transaction))
+      Log::Info("The purchase {} stays pending until its grant is saved.", transaction);
+    return false;
+  }
   AttributionService::Instance().InAppPurchase(product, false);
   return true;
 }

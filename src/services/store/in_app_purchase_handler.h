@@ -9,7 +9,8 @@
 
 namespace Ostrel {
 
-// It grants nothing itself and checks no receipts. A purchase is completed only once somebody has granted it.
+// It grants nothing itself and checks no receipts. A purchase is completed only once somebody has granted it,
+// and the grant is on the disk.
 class InAppPurchaseHandler final : public Component, public Purchasing::IStoreListener {
  public:
   using Product = Purchasing::Product;
@@ -29,11 +30,16 @@ class InAppPurchaseHandler final : public Component, public Purchasing::IStoreLi
   static void GrantPendingPurchases(Tracked& owner, std::function<bool(const Product&)> grant);
 
   // Where the game notes the purchases it has granted, so that one the store reports again, because the game
-  // ended before the store heard that it was granted, is completed without being granted twice.
+  // ended before the store heard that it was granted, is completed without being granted twice. A purchase is
+  // completed only once its grant is on the disk: until then the store keeps it pending, and reports it again
+  // at the next start, where the ledger tells whether the grant got there.
   struct Ledger {
     std::function<bool(const std::string& transactionID)> wasGranted;
-    // Runs the grant, and when it answers true notes the purchase, all of it as one commit.
+    // Runs the grant, and when it answers true notes the purchase, all of it as one commit. True when that
+    // is on the disk.
     std::function<bool(const std::string& transactionID, const std::function<bool()>& grant)> grant;
+    // Whether everything granted so far is on the disk.
+    std::function<bool()> allSaved;
   };
   static void KeepLedger(Ledger ledger);
 

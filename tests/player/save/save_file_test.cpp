@@ -117,14 +117,95 @@ TEST_F(SaveFileTest, WhatAnExchangeSavesIsOneCommit) {
   }
   EXPECT_NE(round(), before);
   const std::string after = round();
+  // The last to close commits, and only it can tell that it is on the disk.
+  {
+    Exchange outer;
+    Exchange inner;
+    wallet().GainCurrency(1, CurrencyTypes::GOLD);
+    EXPECT_FALSE(inner.Close());
+    EXPECT_EQ(round(), after);
+    EXPECT_TRUE(outer.Close());
+  }
+  EXPECT_NE(round(), after);
+  wallet().Spend(1, CurrencyTypes::GOLD);
+  const std::string spent = round();
   // A save that changes nothing writes nothing.
   wallet().Save();
-  EXPECT_EQ(round(), after);
+  EXPECT_EQ(round(), spent);
 
   Restart();
   EXPECT_EQ(wallet().GetAmount(CurrencyTypes::GOLD), 250);
   EXPECT_EQ(profile().profileData->experience, 10);
   EXPECT_EQ(profile().progression->GetCompletionPercent(0), 1);
+}
+
+// As on a full disk: what the player holds stays theirs, and goes to the disk with the first commit that can.
+TEST_F(SaveFileTest, AFailedCommitKeepsItsChangesForTheNextAndIsToldOnceUntilOneSucceeds) {
+  profile();
+  int failed = 0;
+  int resumed = 0;
+  SaveStatus::instance().onFailed.Subscribe([&] { ++failed; });
+  SaveStatus::instance().onResumed.Subscribe([&] { ++resumed; });
+  const fs::path obstacle = saveFolder() / "records.commit.tmp";
+  fs::create_directory(obstacle);
+
+  EXPECT_FALSE(Exchange::Make([] {
+    wallet().GainCurrency(50, CurrencyTypes::GOLD);
+    profile().progression->CompleteStage(0, 1);
+  }));
+  wallet().GainCurrency(10, CurrencyTypes::GOLD);
+  EXPECT_FALSE(Exchange::Make([] {})) << "nothing of its own, but the earlier changes still wait";
+  EXPECT_EQ(failed, 1);
+  EXPECT_TRUE(SaveStatus::instance().failing);
+  EXPECT_EQ(wallet().GetAmount(CurrencyTypes::GOLD), 260);
+
+  fs::remove(obstacle);
+  EXPECT_TRUE(Exchange::Make([] { profile().GainExp(1); }));
+  EXPECT_EQ(resumed, 1);
+  EXPECT_FALSE(SaveStatus::instance().failing);
+  EXPECT_TRUE(Exchange::Make([] {}));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not save progression.save, wallet.save"),
+                                        HasSubstr("Could not save progression.save, wallet.save")));
+
+  Restart();
+  EXPECT_EQ(wallet().GetAmount(CurrencyTypes::GOLD), 260);
+  EXPECT_EQ(profile().progression->GetCompletionPercent(0), 1);
+  EXPECT_EQ(profile().profileData->experience, 1);
+}
+
+// A handler that changes two records without an exchange commits them apart, and a kill between the two
+// leaves a mix; the tests of the running game fail on the error it logs.
+TEST_F(SaveFileTest, TwoRecordsSavedApartWithinOneFrameAreAnError) {
+  const auto star = [] {
+    inventory().ReceiveItem(std::make_shared<InventoryItem>("Power", ItemType::STAR, LoadoutSlotType::HAT),
+                            true);
+  };
+  const auto gold = [] { wallet().GainCurrency(5, CurrencyTypes::GOLD); };
+  struct Case {
+    const char* handler;
+    std::function<void()> run;
+    bool apart;
+  };
+  const Case cases[] = {
+      {"a star and gold", [&] { star(), gold(); }, true},
+      {"a star in an exchange, and gold", [&] { Exchange::Make(star), gold(); }, true},
+      {"a star and gold in an exchange", [&] { Exchange::Make([&] { star(), gold(); }); }, false},
+      {"a star, and gold on a clock of its own", [&] { star(), Exchange::MakeApart(gold); }, false},
+      {"gold twice", [&] { gold(), gold(); }, false},
+      {"a star, then gold in the next frame", [&] { star(), RunFrames(), gold(); }, false},
+  };
+  profile();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.handler);
+    RunFrames();
+    test.run();
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_EQ(errors.size(), test.apart ? 1u : 0u);
+    if (test.apart) {
+      EXPECT_THAT(errors.front(),
+                  HasSubstr("inventory.save, wallet.save were saved by 2 commits within one frame"));
+    }
+  }
 }
 
 TEST_F(SaveFileTest, AFileThatIsNotWhatWasLastSavedIsKeptAsideAndReplaced) {
