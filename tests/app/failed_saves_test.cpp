@@ -36,6 +36,30 @@ class FailedSaves : public StoreTest {
 
   FaultyDisk disk;
 
+  void BuyChest() {
+    TapOn("chest");
+    driver.Until("Claim");
+  }
+
+  // What one exchange of the store changes: its price, its gold, its star and the chest's counter.
+  struct Holdings {
+    int platinum = 0;
+    int gold = 0;
+    std::size_t items = 0;
+    int chestsClaimed = 0;
+
+    bool operator==(const Holdings&) const = default;
+    friend void PrintTo(const Holdings& held, std::ostream* out) {
+      *out << held.platinum << " platinum, " << held.gold << " gold, " << held.items << " items, "
+           << held.chestsClaimed << " chests";
+    }
+  };
+  static Holdings Now() {
+    Ostrel::ProfileData& data = *Profile().profileData;
+    return {Held(PLATINUM), Held(GOLD), Profile().inventory->items.size(),
+            data.starChestClaimCounters["chest"]};
+  }
+
   std::string Unfinished() const {
     return ReadFile(saveFolder() / LocalPurchases::kUnfinishedFileName).value_or("");
   }
@@ -101,6 +125,78 @@ TEST_F(FailedSaves, KeepAPaidPurchasePendingUntilItsGrantIsOnTheDisk) {
     OpenStore();
     EXPECT_EQ(Held(ENERGY), 80);
     EXPECT_EQ(Unfinished(), "");
+  }
+}
+
+// A disk that fills up: first it refuses every n-th write, wherever that falls (on a journal, which leaves
+// the exchange undecided, or on a file that a decided one replaces, which the journal then carries until the
+// file can be replaced), then every write. The player buys and claims all along, perhaps frees the space and
+// goes on, and then the game ends as a kill ends it. The next start must find the holdings at the end of one
+// exchange, never part of one: the last that was saved, or a later one that a later save carried.
+TEST_F(FailedSaves, ADiskThatFillsUpLosesNoExchangeAndTakesThemAllOnceFreed) {
+  struct Case {
+    int everyNthWrite;
+    bool freedBeforeTheEnd;
+  };
+  for (const auto [everyNthWrite, freedBeforeTheEnd] :
+       {Case{2, true}, Case{3, true}, Case{5, true}, Case{2, false}, Case{3, false}, Case{7, false}}) {
+    SCOPED_TRACE(
+        fmt::format("every {} write, {}", everyNthWrite, freedBeforeTheEnd ? "freed" : "still full"));
+    Hold(PLATINUM, 1000);
+    OpenStore();
+
+    // Each exchange's end, and whether everything until it was then on the disk.
+    std::vector<std::pair<Holdings, bool>> ends{{Now(), true}};
+    bool told = false;
+    auto exchanges = [&, number = 0](int count) mutable {
+      for (; count > 0; --count) {
+        ++number % 2 ? BuyCoins() : BuyChest();
+        told |= driver.Sees(kNotice);
+        Press("Claim");
+        ends.emplace_back(Now(), !Ostrel::SaveStatus::instance().failing);
+      }
+    };
+    disk.rule = FaultyDisk::EveryNth(FaultyDisk::Call::Write, everyNthWrite);
+    exchanges(6);
+    disk.rule = [](FaultyDisk::Call call, const std::filesystem::path&) {
+      return call == FaultyDisk::Call::Write ? FaultyDisk::Full() : std::error_code();
+    };
+    exchanges(3);
+    EXPECT_FALSE(ends.back().second);
+    EXPECT_TRUE(told) << "the player was not told";
+
+    if (freedBeforeTheEnd) {
+      FreeSaves();
+      exchanges(2);
+      EXPECT_TRUE(ends.back().second) << "saving did not resume";
+    }
+    EXPECT_THAT(TakeErrors(),
+                Each(testing::AnyOf(HasSubstr("Could not save"), HasSubstr("could not yet replace"))));
+
+    // Nothing is written as the world ends: a kill would leave the disk as it is now.
+    int calls = 0;
+    disk.rule = [&](FaultyDisk::Call, const std::filesystem::path&) {
+      ++calls;
+      return std::error_code();
+    };
+    Restart();
+    EXPECT_EQ(calls, 0);
+
+    FreeSaves();
+    Boot();
+    const Holdings loaded = Now();
+    std::ptrdiff_t lastSaved = 0;
+    for (std::size_t end = 0; end < ends.size(); ++end) lastSaved = ends[end].second ? end : lastSaved;
+    const auto found = std::ranges::find(ends, loaded, &std::pair<Holdings, bool>::first);
+    ASSERT_TRUE(found != ends.end()) << "a part of an exchange: " << testing::PrintToString(loaded);
+    EXPECT_GE(found - ends.begin(), lastSaved) << "a saved exchange was lost";
+    if (freedBeforeTheEnd) {
+      EXPECT_EQ(loaded, ends.back().first);
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    for (const auto& entry : std::filesystem::directory_iterator(saveFolder())) {
+      EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
+    }
   }
 }
 
