@@ -75,10 +75,3 @@ inline std::vector<Ostrel::CurrencyTypes> ListedKinds(const SceneObject& contain
   }
   return kinds;
 }
-
-// The same without the sub-types of the currencies.
-inline Tally Kinds(const Tally& tally) {
-  Tally kinds;
-  for (const auto& [id, amount] : tally) kinds[id.substr(0, id.find(':'))] += amount;
-  return kinds;
-}

@@ -132,7 +132,7 @@ TEST_F(ResultTest, AStartAfterTheAdShowsTheDoubledPayout) {
   driver.Until("Rewards");
   driver.Wait(1);
   Look("doubled-rewards");
-  EXPECT_EQ(Kinds(Listed(*The<Ostrel::ClaimItemsPopup>().claimableItemsContainer)), Kinds(saved));
+  EXPECT_EQ(Listed(*The<Ostrel::ClaimItemsPopup>().claimableItemsContainer), saved);
 }
 
 TEST_F(ResultTest, TheDailyCapWithholdsTheAd) {
