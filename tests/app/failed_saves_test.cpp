@@ -128,6 +128,31 @@ TEST_F(FailedSaves, KeepAPaidPurchasePendingUntilItsGrantIsOnTheDisk) {
   }
 }
 
+// The profile remembers the last purchases it granted, so that one the store reports again is not granted
+// twice; one that the store still holds, since its grant could not be saved, is remembered however many come
+// after it.
+TEST_F(FailedSaves, RememberAPendingPurchaseHoweverManyAreGrantedAfterIt) {
+  Hold(ENERGY, 0);
+  OpenStore();
+  const auto buyEnergy = [&] {
+    TapOn("energy_1");
+    Press("Buy");
+    Press("Claim");
+  };
+  BlockSaves();
+  buyEnergy();
+  EXPECT_THAT(TakeErrors(), Each(HasSubstr("Could not save")));
+  FreeSaves();
+  for (int purchase = 0; purchase < 20; ++purchase) buyEnergy();
+  EXPECT_EQ(Held(ENERGY), 21 * 80);
+
+  Boot();
+  driver.Wait(2);
+  EXPECT_FALSE(driver.Sees("Claim")) << "granted again";
+  EXPECT_EQ(Held(ENERGY), 21 * 80);
+  EXPECT_EQ(Unfinished(), "");
+}
+
 // A disk that fills up: first it refuses every n-th write, wherever that falls (on a journal, which leaves
 // the exchange undecided, or on a file that a decided one replaces, which the journal then carries until the
 // file can be replaced), then every write. The player buys and claims all along, perhaps frees the space and

@@ -74,8 +74,16 @@ void PlayerProfile::Initialize() {
               if (!granted) return;
               std::vector<std::string>& noted = instance().profileData->grantedPurchases;
               noted.push_back(transaction);
-              // A store reports again only what it has not heard of, and it hears within moments.
-              if (noted.size() > kPurchasesRemembered) noted.erase(noted.begin());
+              // A store reports again only what it has not completed. One it still holds pending, as when its
+              // grant's save failed, is kept however many come after it, and so is this one.
+              const std::vector<std::string> pending = InAppPurchaseHandler::PendingTransactions();
+              while (noted.size() > kPurchasesRemembered) {
+                const auto oldest = std::find_if(noted.begin(), noted.end() - 1, [&](const std::string& id) {
+                  return std::ranges::find(pending, id) == pending.end();
+                });
+                if (oldest == noted.end() - 1) break;
+                noted.erase(oldest);
+              }
               instance().profileData->Save();
             });
             return granted && saved;

@@ -105,6 +105,14 @@ ProcessingResult InAppPurchaseHandler::ProcessPurchase(const Product& product) {
 
 void InAppPurchaseHandler::KeepLedger(Ledger ledger) { WorldState<Ledger>() = std::move(ledger); }
 
+std::vector<std::string> InAppPurchaseHandler::PendingTransactions() {
+  std::vector<std::string> transactions;
+  if (const InAppPurchaseHandler* handler = InstanceOf<InAppPurchaseHandler>()) {
+    for (const Product& product : handler->pending_) transactions.push_back(product.transactionID);
+  }
+  return transactions;
+}
+
 bool InAppPurchaseHandler::Grant(const Product& product) {
   const Ledger& ledger = WorldState<Ledger>();
   const std::string& transaction = product.transactionID;
@@ -140,12 +148,14 @@ void InAppPurchaseHandler::GrantPendingPurchases(Tracked& owner, std::function<b
   if (!handler) return;
   handler->granter_ = owner;
   handler->grant_ = std::move(grant);
-  for (const Product& product : std::exchange(handler->pending_, {})) {
-    if (handler->Grant(product)) {
-      Sdk().ConfirmPendingPurchase(product);
-    } else {
-      handler->pending_.push_back(product);
-    }
+  // Each stays among the pending until it is completed, so that a grant made meanwhile sees all of them.
+  for (const Product& product : std::vector(handler->pending_)) {
+    if (!handler->Grant(product)) continue;
+    Sdk().ConfirmPendingPurchase(product);
+    const auto same = std::ranges::find_if(handler->pending_, [&](const Product& waiting) {
+      return waiting.transactionID == product.transactionID && waiting.definition.id == product.definition.id;
+    });
+    if (same != handler->pending_.end()) handler->pending_.erase(same);
   }
 }
 

@@ -42,6 +42,9 @@ class InAppPurchaseHandler final : public Component, public Purchasing::IStoreLi
     std::function<bool()> allSaved;
   };
   static void KeepLedger(Ledger ledger);
+  // The transactions that the store holds pending, of those that this run has heard of. The ledger must not
+  // forget them: the store will report each again.
+  static std::vector<std::string> PendingTransactions();
 
   void OnInitialized(const std::vector<Product>& products) override;
   void OnInitializeFailed(const std::string& reason, const std::string& message) override;
