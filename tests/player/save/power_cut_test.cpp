@@ -2,9 +2,9 @@
 // next start loads every record as the last decided commit left it, sets nothing aside, and the commit after
 // it loses nothing.
 //
-// The disk keeps what was synced and each ordered prefix of what was not; with BULWARK_POWER_CUTS_REORDERED
-// also each such prefix with any one later change to the folder, as a disk that reorders them would.
-// docs/reliability.md gives the long form.
+// The disk keeps what was synced and each ordered prefix of what was not, and also each such prefix with any
+// one later change to the folder, as a disk that reorders them would: for the commit of one record always,
+// and for the others with BULWARK_POWER_CUTS_REORDERED. docs/reliability.md gives that long form.
 #include <cstdlib>
 
 #include "player/save/saved_rounds.h"
@@ -23,17 +23,18 @@ class PowerCutTest : public SavedRoundsTest {
     decided_[SaveText(SaveFile::kJournalName).value()] = {outcome, rounds};
   }
 
-  static bool Reordered() {
+  static bool LongForm() {
     const char* reordered = std::getenv("BULWARK_POWER_CUTS_REORDERED");
     return reordered && *reordered;
   }
 
-  static std::vector<PowerCutDisk::Files> StatesOf(const PowerCutDisk& disk) {
-    return disk.States([](int) { return Reordered() ? Keeps::Reordered : Keeps::Prefixes; });
+  static std::vector<PowerCutDisk::Files> StatesOf(const PowerCutDisk& disk, bool reordered) {
+    return disk.States([=](int) { return reordered ? Keeps::Reordered : Keeps::Prefixes; });
   }
 
   // Starts on each state that a cut may have left, and commits once more after the start.
-  void ExpectEachToLoadWhatWasDecided(const std::vector<PowerCutDisk::Files>& states, int cuts) {
+  void ExpectEachToLoadWhatWasDecided(const std::vector<PowerCutDisk::Files>& states, int cuts,
+                                      bool reordered) {
     std::map<std::string, int> outcomes;
     for (std::size_t index = 0; index < states.size(); ++index) {
       const PowerCutDisk::Files& files = states[index];
@@ -51,7 +52,7 @@ class PowerCutTest : public SavedRoundsTest {
       // Reordered, a file that a commit changes again may be found as it was before the commit that last
       // changed it; it is neither state the journal names, and is kept aside.
       const std::vector<std::string> errors = TakeErrors();
-      if (Reordered() && !SetAside().empty()) {
+      if (reordered && !SetAside().empty()) {
         EXPECT_THAT(errors, testing::Each(testing::HasSubstr("it is kept aside")));
         ++outcomes[outcome + " with a file kept aside"];
       } else {
@@ -75,8 +76,12 @@ TEST_F(PowerCutTest, ACommitCutAnywhereLoadsAsTheCommitBeforeOrAsItself) {
   struct Case {
     const char* name;
     std::vector<std::string> committed;
+    // Of one record the reordered states are few enough for every run; they are what shows the folder synced
+    // before the journal stops carrying a file.
+    bool reordered;
   };
-  for (const Case& test : {Case{"one record", {"wallet.save"}}, Case{"all five", kAllFive}}) {
+  for (const Case& test :
+       {Case{"one record", {"wallet.save"}, true}, Case{"all five", kAllFive, LongForm()}}) {
     SCOPED_TRACE(test.name);
     PlayerProfile::DeleteLocalFiles();
     Restart();
@@ -94,10 +99,10 @@ TEST_F(PowerCutTest, ACommitCutAnywhereLoadsAsTheCommitBeforeOrAsItself) {
       SaveAs("round 3", test.committed);
       for (const std::string& name : test.committed) before[name] = "round 3";
       Decided("after", before);
-      states = StatesOf(disk);
+      states = StatesOf(disk, test.reordered);
       cuts = disk.cuts();
     }
-    ExpectEachToLoadWhatWasDecided(states, cuts);
+    ExpectEachToLoadWhatWasDecided(states, cuts, test.reordered);
   }
 }
 
@@ -127,10 +132,10 @@ TEST_F(PowerCutTest, TheStartThatCompletesACommitCutAnywhereLosesNothing) {
     SaveAs("round 3", {"progression.save"});
     rounds["progression.save"] = "round 3";
     Decided("after the next commit", rounds);
-    states = StatesOf(disk);
+    states = StatesOf(disk, LongForm());
     cuts = disk.cuts();
   }
-  ExpectEachToLoadWhatWasDecided(states, cuts);
+  ExpectEachToLoadWhatWasDecided(states, cuts, LongForm());
 }
 
 }  // namespace
