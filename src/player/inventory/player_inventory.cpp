@@ -42,13 +42,16 @@ void PlayerInventory::Load() {
   invalidItems.clear();
   needSave = items.empty();
   // An empty identifier is also what every vacant loadout position holds, and a loadout that holds a shared
-  // one would wear every item that has it: each of these gets one of its own. The first holder keeps a shared
-  // identifier, as it is the one that the loadouts have found by it so far.
+  // one would wear every item that has it: each of these gets one of its own. The first holder that stays in
+  // the inventory keeps a shared identifier, as it is the one that the loadouts have found by it so far.
   std::unordered_set<std::string> held;
-  for (const ItemPtr& item : items) {
-    if (!item->itemUID.empty() && held.insert(item->itemUID).second) continue;
-    item->itemUID = UnusedUID();
-    needSave = true;
+  for (const bool staying : {true, false}) {
+    for (const ItemPtr& item : items) {
+      if (LacksLibraryEntry(*item) == staying) continue;
+      if (!item->itemUID.empty() && held.insert(item->itemUID).second) continue;
+      item->itemUID = UnusedUID();
+      needSave = true;
+    }
   }
 
   ValidateAllItems();

@@ -117,6 +117,29 @@ TEST_F(PlayerInventoryTest, ItemsReadWithOneIdentifierAreEquippedAndCombinedApar
   EXPECT_FALSE(loadout().IsItemEquipped(*twin));
 }
 
+// A twin that the library no longer knows is set aside; the one that stays keeps what the loadouts wore.
+TEST_F(PlayerInventoryTest, AWornItemKeepsItsIdentifierFromATwinThatIsSetAside) {
+  WriteSaveFile(
+      "inventory.save",
+      R"({"gameVersion":"1","items":[{"itemUID":"twin","libraryID":"Power","level":2,"slot":"VEST"}]})");
+  const ItemPtr power = inventory().GetItemWithUID("twin");
+  loadout().EquipItem(*power, 0);
+  profile().loadouts->Save();
+  // Saved ahead of it by a build whose library had that star.
+  auto gone = std::make_shared<InventoryItem>(*power);
+  gone->libraryID = "Gone";
+  inventory().items.insert(inventory().items.begin(), gone);
+  inventory().Save();
+  Restart();
+
+  const ItemPtr worn = inventory().GetItemWithUID("twin");
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn->libraryID, "Power");
+  EXPECT_TRUE(loadout().IsItemEquipped(*worn));
+  ASSERT_EQ(inventory().invalidItems.size(), 1u);
+  EXPECT_NE(inventory().invalidItems[0]->itemUID, "twin");
+}
+
 TEST_F(PlayerInventoryTest, OnlySpareStarsOfOneRankAndSlotCombine) {
   for (int i = 0; i < 11; ++i) GiveStar(i % 2 ? "Power" : "Aim", 2, VEST);
   for (int i = 0; i < 5; ++i) GiveStar("Power", kMaxStarRank, VEST);
