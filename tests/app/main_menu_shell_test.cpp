@@ -339,15 +339,14 @@ TEST_F(ShellTest, EveryCurrencySubTypeComesBackFromASaveIntoItsOwnIcon) {
     if (!row.weapon.empty()) {
       const auto& weapon = *Ostrel::ItemLibrary::instance().GetLibraryItem<Ostrel::LibraryWeapon>(row.weapon);
       EXPECT_EQ(icon.blueprintIcon->sprite, icon.blueprintIconBucket->Get(weapon.blueprintIconName()));
-      EXPECT_EQ(icon.blueprintsWeaponName, weapon.displayName);
     }
   }
 
-  // As on the result screen, a tap on blueprints names their weapon and says what they are for.
+  // As on the result screen, a tap on blueprints says what they are for.
   const Row& autoCannon = *std::ranges::find(rows, "Weapon.AutoCannon", &Row::weapon);
   iconOf(autoCannon).OnButtonPressed();
   EXPECT_EQ(The<Ostrel::CurrencyDescriptionPopup>().Text->text,
-            "<b>Auto Cannon</b><br>Blueprints for this weapon. Spend them in the armory to upgrade it.");
+            "Blueprints for this weapon. Spend them in the armory to upgrade it.");
 }
 
 TEST_F(ShellTest, RewardIconsDescribeTheirSubTypeAndTheStagesStars) {

@@ -34,7 +34,6 @@ void CurrencyIconUniversal::Setup(CurrencyTypes type, int quantity, std::string 
   object().SetLocalScale(scale);
   currency = type;
   currencySubType = std::move(subType);
-  blueprintsWeaponName.clear();
   Quantity->text = ToText(quantity);
 
   Choose(*currencyDeck, ToText(currency), "MISSING");
@@ -43,16 +42,13 @@ void CurrencyIconUniversal::Setup(CurrencyTypes type, int quantity, std::string 
 }
 
 void CurrencyIconUniversal::OnButtonPressed() {
-  std::string description = DescribeCurrency(currency, currencySubType, Quantity->text, selectedStageID);
-  if (!blueprintsWeaponName.empty())
-    description = FormatText("<b>{0}</b><br>{1}", blueprintsWeaponName, description);
-  ShowDescriptionUnder(object(), std::move(description));
+  ShowDescriptionUnder(object(),
+                       DescribeCurrency(currency, currencySubType, Quantity->text, selectedStageID));
 }
 
 void CurrencyIconUniversal::ShowBlueprintsWeapon() {
   const Ostrel::LibraryWeapon* weapon = WeaponOfBlueprints(currencySubType);
   if (!weapon || !blueprintIconBucket->ContainsSprite(weapon->blueprintIconName())) return;
   blueprintIcon->sprite = blueprintIconBucket->Get(weapon->blueprintIconName());
-  blueprintsWeaponName = weapon->displayName;
   currencySubType = "BLUEPRINT_FILLED";
 }

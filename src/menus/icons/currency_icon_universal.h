@@ -28,8 +28,6 @@ class CurrencyIconUniversal final : public Component {
   Ostrel::CurrencyTypes currency = Ostrel::CurrencyTypes::GOLD;
   std::string currencySubType;
   int selectedStageID = 0;  // whose chances a star icon describes
-  // The weapon whose blueprints it shows, named in its description; empty for other currencies.
-  std::string blueprintsWeaponName;
 
  private:
   void ShowBlueprintsWeapon();
