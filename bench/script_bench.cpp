@@ -8,6 +8,7 @@
 #include "engine/storage/files.h"
 #include "script/env/root_env.h"
 #include "script/parsing/parser.h"
+#include "tests/script/deep_names_script.h"
 #include "tests/script/stub_agent.h"
 
 namespace {
@@ -140,32 +141,17 @@ void ScriptCloneChainSharingANode(benchmark::State& state) {
 }
 BENCHMARK(ScriptCloneChainSharingANode)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
-// Each step of two lines clones the foot of the last step into a new scope, then builds a new foot of 96
-// levels below the one that came with the clone; the last line marks the last foot as an agent. The foot's
-// name, which the verification asks for, runs through every level, 96 times as many as there are steps.
+// Feet cloned ever deeper (DeepNamesScript), whose names the verification asks for.
 void ScriptCloneChainOfDeepNames(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
-  const int steps = (lines - 3) / 2;
-  std::string chain, open, close;
-  for (int c = 1; c <= 95; ++c) {
-    chain += fmt::format(".c{}", c);
-    open += fmt::format(" c{} {{", c);
-    close += " }";
-  }
-  const auto foot = [&](int step) { return fmt::format("H{} {{ x {{{} x: 1{} }} }}\n", step, open, close); };
-  // The first foot takes two lines when the count is even.
-  std::string script = "Enemy.Start.Move.Speed: 1\n" + foot(0);
-  if (lines % 2 == 0) script.insert(script.find(" x: 1"), "\n");
-  for (int step = 1; step <= steps; ++step) {
-    script += fmt::format("H{}: H{}.x{}\n", step, step - 1, chain) + foot(step);
-  }
-  script += fmt::format("H{}.x.Move.Speed: 1\n", steps);
+  const DeepNamesScript script((lines - 3) / 2, lines % 2 == 0);
   // Every step's two fields name no agent, and the last foot is not found by the name it was given.
-  const std::string last = fmt::format("H{}.x", steps);
-  LoadEachTime(state, "Name,Health\nEnemy,30\n", script, 2 * steps + 2, [&](RootEnv& root) -> const char* {
-    const EnvTree* definition = root.Tree().FindLocalEnv(last);
-    return definition && definition->IsAgentDefinition() ? nullptr : "The last foot is not an agent.";
-  });
+  const std::string last = script.LastFoot();
+  LoadEachTime(
+      state, "Name,Health\nEnemy,30\n", script.text, 2 * script.steps + 2, [&](RootEnv& root) -> const char* {
+        const EnvTree* definition = root.Tree().FindLocalEnv(last);
+        return definition && definition->IsAgentDefinition() ? nullptr : "The last foot is not an agent.";
+      });
 }
 BENCHMARK(ScriptCloneChainOfDeepNames)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "script/env/root_env.h"
 
+#include "script/deep_names_script.h"
 #include "script/env/verification.h"
 #include "script/script_test.h"
 #include "script/stub_agent.h"
@@ -176,28 +177,17 @@ TEST_F(RootEnvTest, LoadsManyAgentsThatEachCloneOneSharedNodeAndAddBelowIt) {
 }
 
 TEST_F(RootEnvTest, NamesANodeThatClonesHangTensOfThousandsOfLevelsDown) {
-  // Each step clones the foot of the last into a new scope and builds a new foot below the one that came with
-  // it: the last foot lies 96 levels further down for each step.
+  // 1,403 lines, 67,200 levels down: more than overflowed the stack when names were made level by level.
   constexpr int kSteps = 700;
-  std::string chain, open, close;
-  for (int c = 1; c <= 95; ++c) {
-    chain += fmt::format(".c{}", c);
-    open += fmt::format(" c{} {{", c);
-    close += " }";
-  }
-  const auto foot = [&](int step) { return fmt::format("H{} {{ x {{{} x: 1{} }} }}\n", step, open, close); };
-  std::string script = "Enemy.Start.Move.Speed: 1\n" + foot(0);
-  for (int step = 1; step <= kSteps; ++step)
-    script += fmt::format("H{}: H{}.x{}\n", step, step - 1, chain) + foot(step);
-  script += fmt::format("H{}.x.Move.Speed: 1\n", kSteps);
-  EXPECT_EQ(std::ranges::count(script, '\n'), 1'403);
-  EXPECT_TRUE(Load(script));
+  const DeepNamesScript script(kSteps);
+  EXPECT_EQ(std::ranges::count(script.text, '\n'), 1'403);
+  EXPECT_TRUE(Load(script.text));
 
   // The foot is marked, but it is named by the path that it was first made on, so the agent is not found by
   // the name it was given.
   std::string name = "H0.x";
-  for (int step = 0; step < kSteps; ++step) name += chain + ".x";
-  const EnvTree* definition = Node(fmt::format("H{}.x", kSteps));
+  for (int step = 0; step < kSteps; ++step) name += script.chain + ".x";
+  const EnvTree* definition = Node(script.LastFoot());
   // Not EXPECT_EQ, which would print names of a quarter of a megabyte.
   EXPECT_TRUE(definition->GetFullName(true) == name);
   EXPECT_TRUE(definition->GetFullName(false) == "Root." + name);
