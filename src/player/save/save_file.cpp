@@ -30,8 +30,6 @@ struct SavedRecords {
   // The records saved since the last commit, without those that an earlier one failed to write.
   std::set<std::string> savedSinceCommit;
   int openExchanges = 0;
-  // A record saved, or put right, since the outermost exchange opened.
-  bool savedInExchange = false;
   // The outermost exchange runs on a clock of its own.
   bool apart = false;
   // The files that may hold progress which this run could neither load nor put in a safe place.
@@ -139,10 +137,7 @@ void SavedRecords::NoteCommitInFrame(std::set<std::string> records) {
 
 }  // namespace
 
-Exchange::Exchange() {
-  SavedRecords& records = Records();
-  if (records.openExchanges++ == 0) records.savedInExchange = false;
-}
+Exchange::Exchange() { ++Records().openExchanges; }
 
 Exchange::~Exchange() {
   if (open_) Close();
@@ -154,7 +149,7 @@ bool Exchange::Close() {
   if (--records.openExchanges > 0) return false;
   // One that saved nothing does not try again what earlier commits failed to write, which would be a write a
   // second for the wallet's ticks on a full disk; it is on the disk when nothing waits to be.
-  if (!records.savedInExchange && !records.journal.HasUnwrittenChanges()) {
+  if (records.savedSinceCommit.empty() && !records.journal.HasUnwrittenChanges()) {
     records.apart = false;
     return records.staged.empty() && !SaveStatus::instance().failing;
   }
@@ -226,14 +221,12 @@ void SaveFile::Recover(const Parser& parse, std::string_view fault) const {
   }
   records.journal.Know(name(), restored);
   if (!Exchange::IsOpen()) records.Commit();
-  records.savedInExchange = true;
 }
 
 void SaveFile::Write(std::string text) const {
   SavedRecords& records = Records();
   records.staged[name()] = std::move(text);
   records.savedSinceCommit.insert(name());
-  records.savedInExchange = true;
   if (!Exchange::IsOpen()) records.Commit();
 }
 
