@@ -1,6 +1,8 @@
 #include "app/payout_tally.h"
 #include "battle/hud/hud_test.h"
 #include "menus/rewards/claim_popups.h"
+#include "player/save/save_file.h"
+#include "support/faulty_disk.h"
 
 using enum Ostrel::CurrencyTypes;
 
@@ -134,6 +136,41 @@ TEST_F(ResultTest, AStartAfterTheAdShowsTheDoubledPayout) {
   Look("doubled-rewards");
   EXPECT_EQ(Listed(*The<Ostrel::ClaimItemsPopup>().claimableItemsContainer), saved);
 }
+
+// The outcome's commit of the payout and the completion, with its n-th write refused. A refused journal
+// leaves the battle neither paid nor recorded; a refused file leaves both to the journal, which the next
+// start takes; never a part of them.
+class FailedPayoutSave : public ResultTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FailedPayoutSave, LeavesTheWinWholeOrNotAtAllAfterAKill) {
+  while (stage().UndefeatedWaveIndex < stage().WaveCount - 1) {
+    DefeatWave();
+    PickCard();
+  }
+  {
+    FaultyDisk disk(FaultyDisk::Nth(FaultyDisk::Call::Write, GetParam()));
+    KillOne();
+    driver.Until("Victory!");
+    ASSERT_EQ(disk.failures, 1);
+  }
+  const bool decided = !Ostrel::SaveStatus::instance().failing;
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::AnyOf(testing::HasSubstr("Could not save"),
+                                                         testing::HasSubstr("could not yet replace"))));
+
+  // As a kill: the next start finds the folder as it is now, whatever the battle's end writes as the world
+  // goes.
+  const TemporaryFolder kept;
+  std::filesystem::copy(saveFolder(), kept.path(), std::filesystem::copy_options::recursive);
+  Restart();
+  std::filesystem::remove_all(saveFolder());
+  std::filesystem::copy(kept.path(), saveFolder(), std::filesystem::copy_options::recursive);
+  Restart();
+  const std::vector<int> gained = Gained();
+  EXPECT_EQ(gained, decided ? kWinnings : std::vector(kWinnings.size(), 0));
+  EXPECT_EQ(completion() > 0, decided);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWriteOfTheCommit, FailedPayoutSave, testing::Range(1, 6));
 
 TEST_F(ResultTest, TheDailyCapWithholdsTheAd) {
   profile().profileData->adFrequencyCapInfoList[BattleResultScreen::AdID] = {.dailyMaxCount = 3, .count = 5};
