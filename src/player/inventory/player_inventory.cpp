@@ -52,8 +52,8 @@ void PlayerInventory::Load() {
     if (group.size() > 1) twins_.push_back({uid, std::move(group)});
   }
   // An empty identifier is also what every vacant loadout position holds, and a loadout that holds a shared
-  // one would wear every item that has it: each of these gets one of its own. Until the loadouts are read, the
-  // first holder that stays in the inventory keeps a shared identifier, as the one that the loadouts have
+  // one would wear every item that has it: each of these gets one of its own. Until the loadouts are read,
+  // the first holder that stays in the inventory keeps a shared identifier, as the one that the loadouts have
   // found by it so far; `SeatWornTwins` then gives it to the holder that a worn position fits.
   std::unordered_set<std::string> held;
   for (const bool staying : {true, false}) {
@@ -71,8 +71,8 @@ void PlayerInventory::Load() {
   PlayerProfile::instance().OnLevelUp.Subscribe(*this, &PlayerInventory::EnsureExistanceOfUnlockedWeapons);
 }
 
-// A position of a slot wears a star of that slot, or else one of a kind that fits any slot; of those, one that
-// stays in the inventory rather than one set aside, and then the first in the file.
+// A position of a slot wears a star of that slot, or else one of a kind that fits any slot; of those, one
+// that stays in the inventory rather than one set aside, and then the first in the file.
 ItemPtr PlayerInventory::FittestFor(LoadoutSlotType slot, const std::vector<ItemPtr>& holders) const {
   const auto fitness = [&](const InventoryItem& item) {
     if (item.itemType != ItemType::STAR) return 0;
@@ -112,8 +112,8 @@ void PlayerInventory::SeatWornTwins(LoadoutController& loadouts) {
     const auto holder = std::ranges::find(twins.holders, twins.uid, &InventoryItem::itemUID);
     if (worn.empty() || holder == twins.holders.end()) continue;
 
-    // The holder so far keeps the identifier when a worn position fits it; otherwise the first such position's
-    // holder takes it, and gives its own in exchange.
+    // The holder so far keeps the identifier when a worn position fits it; otherwise the first such
+    // position's holder takes it, and gives its own in exchange.
     ItemPtr keeper = *holder;
     if (std::ranges::find(worn, keeper, &Worn::fittest) == worn.end()) {
       std::swap(keeper->itemUID, worn.front().fittest->itemUID);

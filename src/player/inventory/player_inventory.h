@@ -27,8 +27,9 @@ class PlayerInventory : public Tracked, public Game::Balance::IBalanceProvider {
   static constexpr std::string_view inventorySavePath = "/inventory.save";
 
   void Load();
-  // Once the loadouts are loaded too: of the items that were read with one identifier, each position that wore
-  // it keeps the one that fits its slot, and the others keep the identifiers of their own that `Load` gave them.
+  // Once the loadouts are loaded too: of the items that were read with one identifier, each position that
+  // wore it keeps the one that fits its slot, and the others keep the identifiers of their own that `Load`
+  // gave them.
   void SeatWornTwins(LoadoutController& loadouts);
   void Save();
   static void DeleteLocalFiles();

@@ -140,8 +140,8 @@ TEST_F(PlayerInventoryTest, AWornItemKeepsItsIdentifierFromATwinThatIsSetAside) 
   EXPECT_NE(inventory().invalidItems[0]->itemUID, "twin");
 }
 
-// A loadout finds its stars by identifier. Of twins read with the one that a vest position wore, whatever comes
-// first in the file, the position keeps the twin that fits it, and the others get identifiers of their own.
+// A loadout finds its stars by identifier. Of the twins read with one that a vest position wore, whichever
+// comes first in the file, the position keeps the twin that fits it, and the others get their own.
 struct Twin {
   std::string libraryID;
   ItemType type;
