@@ -171,11 +171,13 @@ TEST_P(WornTwinTest, EachPositionKeepsTheTwinThatFitsIt) {
   };
   const ItemPtr first = make(GetParam().first);
   const ItemPtr worn = make(GetParam().worn);
-  inventory().items.insert(inventory().items.begin(), {first, worn});
-  inventory().Save();
-  loadout().EquipItem(*worn, 1);
-  if (GetParam().firstWorn) profile().loadouts->loadouts[1].EquipItem(*first, 0);
-  profile().loadouts->Save();
+  Exchange::Make([&] {
+    inventory().items.insert(inventory().items.begin(), {first, worn});
+    inventory().Save();
+    loadout().EquipItem(*worn, 1);
+    if (GetParam().firstWorn) profile().loadouts->loadouts[1].EquipItem(*first, 0);
+    profile().loadouts->Save();
+  });
   Restart();
 
   // Set-aside items count, as the position wears the twin again once the library knows it.
