@@ -1,5 +1,6 @@
 // The shell, its popups and the level-up popup.
 #include "app/main_menu_test.h"
+#include "app/payout_tally.h"
 #include "battle/session/game_session_manager.h"
 #include "engine/input/input.h"
 #include "foundation/text.h"
@@ -274,7 +275,9 @@ TEST_F(ShellTest, AStartShowsABattlesPayoutThatWasNotYetSeenAndGrantsNothingMore
   const int gold = Held(CurrencyTypes::GOLD);
   driver.Until("Rewards");
   Look("unseen-rewards");
-  EXPECT_THAT(ListedRewards(), ElementsAre("GOLD", "EXPERIENCE", "MATERIALS", "BLUEPRINTS", "STAR"));
+  EXPECT_THAT(ListedKinds(*The<Ostrel::ClaimItemsPopup>().claimableItemsContainer),
+              ElementsAre(CurrencyTypes::GOLD, CurrencyTypes::EXPERIENCE, CurrencyTypes::MATERIALS,
+                          CurrencyTypes::BLUEPRINTS, CurrencyTypes::STARS));
   EXPECT_EQ(MainMenu::Instance()->expGainedDuringSession, 40);
   driver.Tap("Claim");
   driver.Wait(3);

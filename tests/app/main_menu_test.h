@@ -35,18 +35,6 @@ class MainMenuTest : public GameTest {
     return listed;
   }
 
-  // Of the entries of the open claim popup, in order: a currency by name, and "STAR".
-  static std::vector<std::string> ListedRewards() {
-    std::vector<std::string> listed;
-    for (const SceneObject* entry :
-         Scenes::FindFirst<Ostrel::ClaimItemsPopup>()->claimableItemsContainer->children()) {
-      if (const auto* icon = entry->Get<CurrencyIconUniversal>()) listed.push_back(ToText(icon->currency));
-      if (entry->Get<ExpIcon>()) listed.emplace_back("EXPERIENCE");
-      if (entry->Get<Ostrel::InventoryItemIcon>()) listed.emplace_back("STAR");
-    }
-    return listed;
-  }
-
   // Taps, and lets what that opens or closes come to rest.
   template <class Target>
   void Press(Target&& target) {

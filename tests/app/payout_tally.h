@@ -61,7 +61,8 @@ inline Tally Listed(const SceneObject& container) {
   return listed;
 }
 
-// The kinds of the icons under `container`, in their order.
+// The kinds of the icons under `container`, in their order: a result screen's drops or a claim popup's list,
+// whose star icons sit on an entry or below it.
 inline std::vector<Ostrel::CurrencyTypes> ListedKinds(const SceneObject& container) {
   std::vector<Ostrel::CurrencyTypes> kinds;
   for (SceneObject* icon : container.children()) {

@@ -92,9 +92,11 @@ const DropManager::Payout& DropManager::SettleOutcome(bool win, int stageNumber,
   if (payout) return *payout;
   Ostrel::PlayerProfile& profile = Ostrel::PlayerProfile::instance();
   const Ostrel::Exchange exchange;
+  // The stage is won before anything is paid, so that every grant of the payout is reported with the stages
+  // won counting this one.
+  if (win) profile.progression->CompleteStage(stageNumber, completion);
   payout = StagePayout::Pay(earnedDrops, stageNumber);
   payout->win = win;
-  if (win) profile.progression->CompleteStage(stageNumber, completion);
   ShowAtNextStart(false);
   return *payout;
 }

@@ -15,6 +15,7 @@
 #include "menus/store/refill_popups.h"
 #include "menus/store/shop_menu.h"
 #include "player/profile/player_profile.h"
+#include "player/stages/stage_payout.h"
 #include "services/ads/rewarded_ads.h"
 
 using Ostrel::CurrencyEntry;
@@ -49,10 +50,9 @@ bool PageShows(std::string_view page, CurrencyTypes currency) {
   });
 }
 
-// The result screen's order: gold, experience, materials, blueprints; anything else after them.
+// The order in which the payout was granted and the result screen counts it up; anything else after it.
 int PlaceOnResultScreen(CurrencyTypes currency) {
-  constexpr CurrencyTypes kOrder[] = {CurrencyTypes::GOLD, CurrencyTypes::EXPERIENCE,
-                                      CurrencyTypes::MATERIALS, CurrencyTypes::BLUEPRINTS};
+  constexpr auto& kOrder = StagePayout::kOrder;
   return static_cast<int>(std::ranges::find(kOrder, currency) - std::ranges::begin(kOrder));
 }
 

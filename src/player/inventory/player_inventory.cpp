@@ -1,10 +1,12 @@
 #include "player/inventory/player_inventory.h"
 
+#include <map>
 #include <ranges>
 #include <unordered_set>
 
 #include "foundation/helpers/list_extensions.h"
 #include "foundation/text.h"
+#include "player/loadouts/loadout_controller.h"
 #include "player/profile/player_profile.h"
 
 namespace Ostrel {
@@ -41,9 +43,18 @@ void PlayerInventory::Load() {
   items = SaveFile(inventorySavePath).LoadOrMakeNew<InventorySaveData>()->items;
   invalidItems.clear();
   needSave = items.empty();
+  std::map<std::string, std::vector<ItemPtr>> holders;
+  for (const ItemPtr& item : items) {
+    if (!item->itemUID.empty()) holders[item->itemUID].push_back(item);
+  }
+  twins_.clear();
+  for (auto& [uid, group] : holders) {
+    if (group.size() > 1) twins_.push_back({uid, std::move(group)});
+  }
   // An empty identifier is also what every vacant loadout position holds, and a loadout that holds a shared
-  // one would wear every item that has it: each of these gets one of its own. The first holder that stays in
-  // the inventory keeps a shared identifier, as it is the one that the loadouts have found by it so far.
+  // one would wear every item that has it: each of these gets one of its own. Until the loadouts are read,
+  // the first holder that stays in the inventory keeps a shared identifier, as the one that the loadouts have
+  // found by it so far; `SeatWornTwins` then gives it to the holder that a worn position fits.
   std::unordered_set<std::string> held;
   for (const bool staying : {true, false}) {
     for (const ItemPtr& item : items) {
@@ -58,6 +69,66 @@ void PlayerInventory::Load() {
   for (const LoadoutSlotType slot : kWearableSlots) EnsureGearItem(slot);
   EnsureExistanceOfUnlockedWeapons();
   PlayerProfile::instance().OnLevelUp.Subscribe(*this, &PlayerInventory::EnsureExistanceOfUnlockedWeapons);
+}
+
+// A position of a slot wears a star of that slot, or else one of a kind that fits any slot; of those, one
+// that stays in the inventory rather than one set aside, and then the first in the file.
+ItemPtr PlayerInventory::FittestFor(LoadoutSlotType slot, const std::vector<ItemPtr>& holders) const {
+  const auto fitness = [&](const InventoryItem& item) {
+    if (item.itemType != ItemType::STAR) return 0;
+    const LibraryStar* kind = item.GetLibraryItem<LibraryStar>();
+    const int fit = item.slot == slot ? 2 : kind && kind->possibleSlot == LoadoutSlotType::ANY ? 1 : 0;
+    const bool staying = std::ranges::find(items, &item, &ItemPtr::get) != items.end();
+    return fit == 0 ? 0 : 2 * fit + (staying ? 1 : 0);
+  };
+  ItemPtr fittest;
+  int best = 0;
+  for (const ItemPtr& holder : holders) {
+    if (const int fit = fitness(*holder); fit > best) {
+      fittest = holder;
+      best = fit;
+    }
+  }
+  return fittest;
+}
+
+void PlayerInventory::SeatWornTwins(LoadoutController& loadouts) {
+  bool inventoryChanged = false;
+  bool loadoutsChanged = false;
+  for (const Twins& twins : std::exchange(twins_, {})) {
+    struct Worn {
+      std::string* uid;
+      ItemPtr fittest;
+    };
+    std::vector<Worn> worn;
+    for (Loadout& loadout : loadouts.loadouts) {
+      for (auto& [slot, positions] : loadout.slots) {
+        for (std::string& uid : positions.items) {
+          if (uid != twins.uid) continue;
+          if (ItemPtr fittest = FittestFor(slot, twins.holders)) worn.push_back({&uid, std::move(fittest)});
+        }
+      }
+    }
+    const auto holder = std::ranges::find(twins.holders, twins.uid, &InventoryItem::itemUID);
+    if (worn.empty() || holder == twins.holders.end()) continue;
+
+    // The holder so far keeps the identifier when a worn position fits it; otherwise the first such
+    // position's holder takes it, and gives its own in exchange.
+    ItemPtr keeper = *holder;
+    if (std::ranges::find(worn, keeper, &Worn::fittest) == worn.end()) {
+      std::swap(keeper->itemUID, worn.front().fittest->itemUID);
+      keeper = worn.front().fittest;
+      inventoryChanged = true;
+    }
+    // A position whose holder is another twin wears it by the identifier that the twin has now.
+    for (const Worn& position : worn) {
+      if (position.fittest == keeper) continue;
+      *position.uid = position.fittest->itemUID;
+      loadoutsChanged = true;
+    }
+  }
+  if (inventoryChanged) Save();
+  if (loadoutsChanged) loadouts.Save();
 }
 
 void PlayerInventory::Save() {

@@ -14,6 +14,8 @@
 
 namespace Ostrel {
 
+class LoadoutController;
+
 // The inventory's file: the valid items, then those that were set aside.
 struct InventorySaveData {
   std::string gameVersion;
@@ -25,6 +27,10 @@ class PlayerInventory : public Tracked, public Game::Balance::IBalanceProvider {
   static constexpr std::string_view inventorySavePath = "/inventory.save";
 
   void Load();
+  // Once the loadouts are loaded too: of the items that were read with one identifier, each position that
+  // wore it keeps the one that fits its slot, and the others keep the identifiers of their own that `Load`
+  // gave them.
+  void SeatWornTwins(LoadoutController& loadouts);
   void Save();
   static void DeleteLocalFiles();
 
@@ -69,6 +75,12 @@ class PlayerInventory : public Tracked, public Game::Balance::IBalanceProvider {
   Event<> onReceivedItem;
 
  private:
+  // The items read with one identifier, each group in the file's order, from `Load` to `SeatWornTwins`.
+  struct Twins {
+    std::string uid;
+    std::vector<ItemPtr> holders;
+  };
+
   // Set-aside items count too, so that one that comes back finds its identifier free.
   bool HoldsUID(std::string_view uid) const;
   std::string UnusedUID() const;
@@ -76,6 +88,10 @@ class PlayerInventory : public Tracked, public Game::Balance::IBalanceProvider {
   void MarkChanged(bool saveInstantly);
   void GrantWeapon(const LibraryWeapon& weapon);
   void WithdrawWeapon(ItemPtr item);
+  // The holder that a position of `slot` wears, or none when no holder fits the slot.
+  ItemPtr FittestFor(LoadoutSlotType slot, const std::vector<ItemPtr>& holders) const;
+
+  std::vector<Twins> twins_;
 };
 
 }  // namespace Ostrel

@@ -52,6 +52,7 @@ void PlayerProfile::Initialize() {
     inventory = std::make_unique<PlayerInventory>();
     inventory->Load();
     loadouts = LoadoutController::Load();
+    inventory->SeatWornTwins(*loadouts);
     progression = PlayerProgression::Load();
   });
   IngameUpgradeManager::instance().Load();

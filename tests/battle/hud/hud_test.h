@@ -11,12 +11,13 @@ class HudTest : public GameTest, protected BattleAccess {
  protected:
   static constexpr Vec3 kMidLane{0, 0.5f, -12};
 
-  // Past the intro battle, with a first stage of four waves of one kill each, none of which comes by itself.
+  // Past the intro battle, unless `intro` says otherwise, with a first stage of four waves of one kill each,
+  // none of which comes by itself. The intro is that stage too.
   void SetUp() override {
     std::string rows;
     for (int wave = 1; wave <= 4; ++wave) rows += fmt::format("{0},{0}000,1,Enemy.Walker,1,0,,\n", wave);
     WriteDataFile(kFirstStagePath, StageSheet(rows));
-    Ostrel::PlayerProfile::EnsureInitialized().profileData->IncreaseSessionCounter();
+    if (!intro) Ostrel::PlayerProfile::EnsureInitialized().profileData->IncreaseSessionCounter();
     Boot();
   }
 
@@ -87,4 +88,7 @@ class HudTest : public GameTest, protected BattleAccess {
   static Ostrel::PlayerProfile& profile() { return Ostrel::PlayerProfile::instance(); }
   static bool paused() { return Time::Scale() == 0; }
   static int cardsTaken() { return static_cast<int>(weapons().weaponUpgrades.size()); }
+
+  // Set before SetUp to start as a new player does, in the intro battle.
+  bool intro = false;
 };

@@ -140,6 +140,84 @@ TEST_F(PlayerInventoryTest, AWornItemKeepsItsIdentifierFromATwinThatIsSetAside) 
   EXPECT_NE(inventory().invalidItems[0]->itemUID, "twin");
 }
 
+// A loadout finds its stars by identifier. Of the twins read with one that a vest position wore, whichever
+// comes first in the file, the position keeps the twin that fits it, and the others get their own.
+struct Twin {
+  std::string libraryID;
+  ItemType type;
+  LoadoutSlotType slot;
+
+  bool operator==(const Twin&) const = default;
+};
+
+void PrintTo(const Twin& twin, std::ostream* out) {
+  *out << twin.libraryID << ' ' << EnumName(twin.type) << ' ' << EnumName(twin.slot);
+}
+
+struct WornTwins {
+  const char* name;
+  Twin first;
+  Twin worn;       // worn in a vest position of the active loadout
+  bool firstWorn;  // the first is worn in a hat position of another loadout
+};
+
+class WornTwinTest : public PlayerInventoryTest, public testing::WithParamInterface<WornTwins> {};
+
+TEST_P(WornTwinTest, EachPositionKeepsTheTwinThatFitsIt) {
+  const auto make = [](const Twin& twin) {
+    auto item = std::make_shared<InventoryItem>(twin.libraryID, twin.type, twin.slot);
+    item->itemUID = "twin";
+    return item;
+  };
+  const ItemPtr first = make(GetParam().first);
+  const ItemPtr worn = make(GetParam().worn);
+  Exchange::Make([&] {
+    inventory().items.insert(inventory().items.begin(), {first, worn});
+    inventory().Save();
+    loadout().EquipItem(*worn, 1);
+    if (GetParam().firstWorn) profile().loadouts->loadouts[1].EquipItem(*first, 0);
+    profile().loadouts->Save();
+  });
+  Restart();
+
+  // Set-aside items count, as the position wears the twin again once the library knows it.
+  std::vector<ItemPtr> held = inventory().items;
+  held.insert(held.end(), inventory().invalidItems.begin(), inventory().invalidItems.end());
+  const auto wearer = [&](int loadout, LoadoutSlotType slot, int position) -> std::optional<Twin> {
+    const std::string& uid = profile().loadouts->loadouts[loadout].slots[slot].items[position];
+    const auto found = std::ranges::find(held, uid, &InventoryItem::itemUID);
+    if (found == held.end()) return std::nullopt;
+    return Twin{(*found)->libraryID, (*found)->itemType, (*found)->slot};
+  };
+  EXPECT_EQ(wearer(0, VEST, 1), GetParam().worn);
+  if (GetParam().firstWorn) {
+    EXPECT_EQ(wearer(1, HAT, 0), GetParam().first);
+  }
+  std::set<std::string> uids;
+  for (const ItemPtr& item : held) uids.insert(item->itemUID);
+  EXPECT_EQ(uids.size(), held.size());
+  // As the file holds it, for the build before this one too.
+  const std::string saved = SaveText("inventory.save").value();
+  EXPECT_EQ(saved.find(R"("twin")"), saved.rfind(R"("twin")"));
+}
+
+const Twin kVestStar{"Power", ItemType::STAR, VEST};
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstInTheFile, WornTwinTest,
+    testing::Values(WornTwins{"AHatStar", {"Aim", ItemType::STAR, HAT}, kVestStar, false},
+                    WornTwins{"AHatStarOfAKindForAnySlot", {"Power", ItemType::STAR, HAT}, kVestStar, false},
+                    WornTwins{"AWeapon", {"Weapon.Gun", ItemType::WEAPON, NONE}, kVestStar, false},
+                    WornTwins{"AGearPieceOfThatSlot", {"VEST", ItemType::GEAR, VEST}, kVestStar, false},
+                    WornTwins{"AHatStarBesideAWornOneSetAside",
+                              {"Aim", ItemType::STAR, HAT},
+                              {"Gone", ItemType::STAR, VEST},
+                              false},
+                    WornTwins{"AHatStarWornInAnotherLoadout", {"Aim", ItemType::STAR, HAT}, kVestStar, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+void PrintTo(const WornTwins& twins, std::ostream* out) { *out << twins.name; }
+
 TEST_F(PlayerInventoryTest, OnlySpareStarsOfOneRankAndSlotCombine) {
   for (int i = 0; i < 11; ++i) GiveStar(i % 2 ? "Power" : "Aim", 2, VEST);
   for (int i = 0; i < 5; ++i) GiveStar("Power", kMaxStarRank, VEST);
