@@ -187,14 +187,14 @@ void LocalPurchases::LoadUnfinished() {
   // the file, for whoever looks into what was lost.
   if (const std::error_code notKept = DurableFile(path).KeepAside()) {
     Log::Error(
-        "{} has {} damaged lines, which could not be kept aside: {}. It will be left as it is, and "
-        "nothing can be bought.",
-        path.string(), damaged, notKept.message());
+        "{} has {} damaged {}, which could not be kept aside: {}. It will be left as it is, and nothing "
+        "can be bought.",
+        path.string(), damaged, damaged == 1 ? "line" : "lines", notKept.message());
     leaveFileAsItIs_ = true;
     return;
   }
-  Log::Error("{} had {} damaged lines, which stand for no purchase; the file is kept aside as it was.",
-             path.string(), damaged);
+  Log::Error("{} had {} damaged {}, taken for no purchase; the file is kept aside as it was.", path.string(),
+             damaged, damaged == 1 ? "line" : "lines");
   SaveUnfinished();
 }
 
@@ -203,7 +203,8 @@ std::error_code LocalPurchases::SaveUnfinished(bool* replaced) const {
   using Step = DurableFile::Step;
   std::string bytes;
   for (const auto& [productID, transactionID] : unfinished_) {
-    const std::string purchase = transactionID.empty() ? productID : productID + ' ' + transactionID;
+    const std::string purchase =
+        transactionID.empty() ? productID : fmt::format("{} {}", productID, transactionID);
     bytes += fmt::format("{}{}{}\n", purchase, kCheckMark, CheckOf(purchase));
   }
 
