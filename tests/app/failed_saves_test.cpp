@@ -3,6 +3,7 @@
 #include "app/store_test.h"
 #include "menus/popups/save_failure_notice.h"
 #include "services/stand_ins/local_purchases.h"
+#include "services/store/in_app_purchase_handler.h"
 #include "support/faulty_disk.h"
 
 namespace {
@@ -39,6 +40,14 @@ class FailedSaves : public StoreTest {
   void BuyChest() {
     TapOn("chest");
     driver.Until("Claim");
+  }
+
+  // True when the store took the purchase, which is then granted and shown.
+  bool BuyEnergy() {
+    TapOn("energy_1");
+    Press("Buy");
+    EXPECT_TRUE(driver.WaitFor([] { return !Shop().LoadingScreen->activeInScene(); }, 5));
+    return driver.Sees("Claim");
   }
 
   // What one exchange of the store changes: its price, its gold, its star and the chest's counter.
@@ -153,11 +162,37 @@ TEST_F(FailedSaves, RememberAPendingPurchaseHoweverManyAreGrantedAfterIt) {
   EXPECT_EQ(Unfinished(), "");
 }
 
+// The store page offers the purchases that wait with the store whenever it is built. One that this run
+// granted but could not yet save stays pending then too: completed, it would be lost with a kill.
+TEST_F(FailedSaves, APurchaseReportedAgainBeforeItsGrantIsSavedStaysPending) {
+  Ostrel::Exchange::Make([] { Hold(ENERGY, 0); });
+  OpenStore();
+  BlockSaves();
+  TapOn("energy_1");
+  Press("Buy");
+  Press("Claim");
+  ASSERT_EQ(Held(ENERGY), 80);
+  Ostrel::InAppPurchaseHandler::GrantPendingPurchases(Shop(), [](const Purchasing::Product&) {
+    ADD_FAILURE() << "granted again";
+    return true;
+  });
+  EXPECT_THAT(Unfinished(), HasSubstr("energy_1 energy_1.")) << "completed before its grant was saved";
+  EXPECT_THAT(TakeErrors(), Each(HasSubstr("Could not save")));
+
+  Restart();
+  FreeSaves();
+  Boot();
+  EXPECT_TRUE(driver.WaitFor([&] { return Unfinished().empty(); }, 5));
+  EXPECT_EQ(Held(ENERGY), 80);
+}
+
 // A disk that fills up: first it refuses every n-th write, wherever that falls (on a journal, which leaves
-// the exchange undecided, or on a file that a decided one replaces, which the journal then carries until the
-// file can be replaced), then every write. The player buys and claims all along, perhaps frees the space and
-// goes on, and then the game ends as a kill ends it. The next start must find the holdings at the end of one
-// exchange, never part of one: the last that was saved, or a later one that a later save carried.
+// the exchange undecided, on a file that a decided one replaces, which the journal then carries until the
+// file can be replaced, or on the store's list of unfinished purchases), then every write. The player buys
+// and claims all along, perhaps frees the space and goes on, and then the game ends as a kill ends it. The
+// next start must find the holdings at the end of one exchange, never part of one: the last that was saved,
+// or a later one that a later save carried. Every energy pack that the store took is granted once, by a save
+// before the end or by that start; one that it refused was never shown as bought.
 TEST_F(FailedSaves, ADiskThatFillsUpLosesNoExchangeAndTakesThemAllOnceFreed) {
   struct Case {
     int everyNthWrite;
@@ -167,17 +202,28 @@ TEST_F(FailedSaves, ADiskThatFillsUpLosesNoExchangeAndTakesThemAllOnceFreed) {
        {Case{2, true}, Case{3, true}, Case{5, true}, Case{2, false}, Case{3, false}, Case{7, false}}) {
     SCOPED_TRACE(
         fmt::format("every {} write, {}", everyNthWrite, freedBeforeTheEnd ? "freed" : "still full"));
-    Hold(PLATINUM, 1000);
+    Ostrel::Exchange::Make([] {
+      Hold(PLATINUM, 1000);
+      Hold(ENERGY, 0);
+      // The stand-in store draws the same purchase identifiers in every run of the same seed.
+      Profile().profileData->grantedPurchases.clear();
+      Profile().profileData->Save();
+    });
     OpenStore();
 
     // Each exchange's end, and whether everything until it was then on the disk.
     std::vector<std::pair<Holdings, bool>> ends{{Now(), true}};
     bool told = false;
+    int energyPacks = 0;
     auto exchanges = [&, number = 0](int count) mutable {
       for (; count > 0; --count) {
-        ++number % 2 ? BuyCoins() : BuyChest();
+        const int kind = number++ % 3;
+        if (kind == 0) BuyCoins();
+        if (kind == 1) BuyChest();
+        const bool shown = kind < 2 || BuyEnergy();
+        energyPacks += kind == 2 && shown;
         told |= driver.Sees(kNotice);
-        Press("Claim");
+        if (shown) Press("Claim");
         ends.emplace_back(Now(), !Ostrel::SaveStatus::instance().failing);
       }
     };
@@ -212,12 +258,16 @@ TEST_F(FailedSaves, ADiskThatFillsUpLosesNoExchangeAndTakesThemAllOnceFreed) {
     const Holdings loaded = Now();
     std::ptrdiff_t lastSaved = 0;
     for (std::size_t end = 0; end < ends.size(); ++end) lastSaved = ends[end].second ? end : lastSaved;
-    const auto found = std::ranges::find(ends, loaded, &std::pair<Holdings, bool>::first);
-    ASSERT_TRUE(found != ends.end()) << "a part of an exchange: " << testing::PrintToString(loaded);
-    EXPECT_GE(found - ends.begin(), lastSaved) << "a saved exchange was lost";
+    // The last of them, since an energy pack leaves the other holdings as they were.
+    const auto found =
+        std::ranges::find(ends | std::views::reverse, loaded, &std::pair<Holdings, bool>::first);
+    ASSERT_TRUE(found != ends.rend()) << "a part of an exchange: " << testing::PrintToString(loaded);
+    EXPECT_GE(ends.rend() - found - 1, lastSaved) << "a saved exchange was lost";
     if (freedBeforeTheEnd) {
       EXPECT_EQ(loaded, ends.back().first);
     }
+    EXPECT_TRUE(driver.WaitFor([&] { return Unfinished().empty(); }, 5)) << Unfinished();
+    EXPECT_EQ(Held(ENERGY), 80 * energyPacks);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     for (const auto& entry : std::filesystem::directory_iterator(saveFolder())) {
       EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();

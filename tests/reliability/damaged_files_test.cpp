@@ -9,6 +9,7 @@
 #include "app/saved_profiles.h"
 #include "reliability/drive_run.h"
 #include "reliability/environment.h"
+#include "services/stand_ins/local_purchases.h"
 #include "support/world_test.h"
 
 namespace Ostrel {
@@ -200,6 +201,58 @@ TEST_F(DamagedFilesTest, AFullDiskIsReportedAndHarmsNoSave) {
   EXPECT_THAT(errors, testing::HasSubstr("No space left on device"));
   EXPECT_THAT(errors, testing::Not(testing::HasSubstr("Sanitizer")));
   EXPECT_EQ(ProgressOnDisk(saves), reference);
+}
+
+// An energy pack bought on a full disk, then a kill, then a start with room: the pack is granted once, or the
+// store refused it and it was never shown as bought. In the second case the disk has room for the store's
+// list of purchases alone.
+TEST_F(DamagedFilesTest, AnEnergyPackBoughtOnAFullDiskIsGrantedOnceOrWasNeverShownBought) {
+  if (std::system("unshare -rm true 2>/dev/null") != 0) GTEST_SKIP() << "no file system can be mounted here";
+  constexpr int kPack = 80;  // the energy of the pack for $0.99
+  const auto energyIn = [](const fs::path& folder) {
+    const auto world = WorldOn(folder);
+    return PlayerProfile::EnsureInitialized().wallet->GetAmount(CurrencyTypes::ENERGY);
+  };
+  const int before = energyIn(saveFolder());
+
+  for (const bool roomForTheStore : {false, true}) {
+    SCOPED_TRACE(roomForTheStore ? "room for the store's list" : "full");
+    TemporaryFolder place;
+    const fs::path saves = CopyOfSaves(place);
+    Write(
+        place.path() / "to the dialog",
+        "until 30 Campaign\nwait 3\ntap Shop\nwait 2\ndrag 270 700 270 200\nwait 2\ntap $0.99\nuntil 5 Buy\n"
+        "wait 0.3\n");
+    Write(place.path() / "buy", "tap Buy\nwait 2\ntexts\n");
+    Write(place.path() / "start", "until 30 Campaign\nwait 5\n");
+    // The game reads its commands from a pipe that stays open, so that it is still running when it is killed.
+    const std::string script = fmt::format(
+        "set -e; cd {0}; mkdir disk; mount -t tmpfs -o size=1m tmpfs disk; cp -a {1}/. disk/; "
+        "dd if=/dev/zero of=disk/filler bs=4k 2>/dev/null || true; mkfifo input; "
+        "'{2}' --seed 1 --save-dir disk < input > bought 2> errors & game=$!; exec 3> input; "
+        "answered() {{ waited=0; while [ \"$(grep -c -e '^ok' -e '^error' bought || true)\" -lt $1 ]; do "
+        "kill -0 $game; waited=$((waited + 1)); [ $waited -lt 900 ]; sleep 0.1; done; }}; "
+        "cat 'to the dialog' >&3; answered 9; {3} cat buy >&3; answered 12; kill -9 $game; wait $game || "
+        "true; "
+        "exec 3>&-; cp -a disk/. at-kill; rm disk/filler; "
+        "'{2}' --seed 2 --save-dir disk < start > started 2>> errors || echo $? > status; cp -a disk/. {1}/",
+        place.path().string(), saves.string(), ProgramBesideTests("bulwark-drive").string(),
+        roomForTheStore ? "truncate -s -4k disk/filler;" : "");
+    ASSERT_EQ(std::system(fmt::format("unshare -rm sh -c '{}'", ReplaceAll(script, "'", "'\\''")).c_str()), 0)
+        << ReadFile(place.path() / "errors").value_or("");
+
+    const std::string errors = ReadFile(place.path() / "errors").value_or("");
+    EXPECT_FALSE(fs::exists(place.path() / "status")) << errors;
+    EXPECT_THAT(errors, testing::Not(testing::HasSubstr("Sanitizer")));
+    const bool shownBought = ReadFile(place.path() / "bought").value().find(" Claim\n") != std::string::npos;
+    EXPECT_EQ(shownBought, roomForTheStore);
+    if (roomForTheStore) {
+      EXPECT_EQ(energyIn(place.path() / "at-kill"), before)
+          << "the grant was saved: the disk had room for it";
+    }
+    EXPECT_EQ(energyIn(saves), before + (shownBought ? kPack : 0));
+    EXPECT_EQ(ReadFile(saves / LocalPurchases::kUnfinishedFileName).value_or(""), "");
+  }
 }
 
 }  // namespace

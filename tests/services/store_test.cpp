@@ -1,11 +1,13 @@
 #include "services/services_test.h"
 #include "services/store/in_app_purchase_handler.h"
 #include "services/store/store_item_handler.h"
+#include "support/faulty_disk.h"
 
 namespace {
 
 using namespace Ostrel;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -13,6 +15,7 @@ using testing::IsEmpty;
 class PurchaseTest : public ServicesTest {
  protected:
   void StartHandler() {
+    Content::RegisterStandInDialogs();  // again in each world
     buyer = SceneObject::Create("Store").Add<InAppPurchaseHandler>();
     RunSeconds(1);
   }
@@ -34,6 +37,16 @@ class PurchaseTest : public ServicesTest {
       return true;
     });
   }
+
+  // A purchase of energy_2 that the store holds and nobody has granted yet, as after a kill.
+  void LeaveAPurchaseUnfinished() {
+    StartHandler();
+    standIns().purchases.behaviour = StandIn::Behaviour::Stall;
+    Buy(1, "Buy");
+    Restart();
+  }
+
+  std::filesystem::path UnfinishedFile() const { return saveFolder() / LocalPurchases::kUnfinishedFileName; }
 
   Ref<Component> buyer;
   std::vector<std::string> outcomes;
@@ -65,6 +78,89 @@ TEST_F(PurchaseTest, APurchasePaidButNotGrantedWaitsOverRestartsAndIsGrantedOnce
     if (storeIsUp) GrantPending();
   }
   EXPECT_THAT(outcomes, ElementsAre("granted energy_2"));
+}
+
+// Refused before anything is granted, since it would be lost with the next start; and what the store held
+// before is kept.
+TEST_F(PurchaseTest, APurchaseThatTheStoreCannotNoteFailsAndItsListStaysAsItWas) {
+  using Call = FaultyDisk::Call;
+  const std::string file = LocalPurchases::kUnfinishedFileName;
+  const std::pair<const char*, FaultyDisk::Rule> faults[] = {
+      {"write", FaultyDisk::OnFile(Call::Write, file + ".tmp")},
+      {"sync", FaultyDisk::OnFile(Call::Sync, file + ".tmp")},
+      {"rename", FaultyDisk::OnFile(Call::Rename, file)},
+      // After the new list has taken the file's name.
+      {"folder sync", [this, failed = false](Call call, const std::filesystem::path& path) mutable {
+         if (call != Call::Sync || path != saveFolder() || std::exchange(failed, true))
+           return std::error_code();
+         return FaultyDisk::Full();
+       }}};
+  for (const auto& [step, fault] : faults) {
+    SCOPED_TRACE(step);
+    outcomes.clear();
+    std::filesystem::remove(UnfinishedFile());
+    LeaveAPurchaseUnfinished();
+    const std::string held = ReadFile(UnfinishedFile()).value();
+
+    StartHandler();
+    {
+      FaultyDisk disk(fault);
+      Buy(0, "Buy");
+      EXPECT_EQ(disk.failures, 1);
+    }
+    EXPECT_THAT(outcomes, ElementsAre("failed energy_1"));
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("Could not save the store's unfinished purchases")));
+    EXPECT_EQ(ReadFile(UnfinishedFile()), held);
+
+    Restart();
+    StartHandler();
+    GrantPending();
+    EXPECT_THAT(outcomes, ElementsAre("failed energy_1", "granted energy_2"));
+  }
+}
+
+// Cut short, a line may name a purchase that was granted already; changed, one that never was. Either is
+// kept aside and stands for none. Whole lines of earlier builds are purchases still.
+TEST_F(PurchaseTest, ADamagedLineStandsForNoPurchaseAndIsKeptAside) {
+  LeaveAPurchaseUnfinished();
+  const std::string written = ReadFile(UnfinishedFile()).value();
+  ASSERT_THAT(written, testing::StartsWith("energy_2 energy_2."));
+  const std::string earlier = "energy_1 energy_1.55dc3a0b17e6f2c4";
+  std::string changed = written;
+  changed[20] = changed[20] == '0' ? '1' : '0';  // a digit of the purchase's identifier
+
+  struct Case {
+    const char* what;
+    std::string file;
+    std::vector<std::string> granted;
+    bool damaged;
+  };
+  const Case cases[] = {
+      {"as written", written, {"granted energy_2"}, false},
+      {"an earlier build's", "energy_3\n" + earlier + "\n", {"granted energy_3", "granted energy_1"}, false},
+      {"an earlier build's, cut at the line break", earlier, {"granted energy_1"}, false},
+      {"an earlier build's, cut short", "energy_3\n" + earlier.substr(0, 23), {"granted energy_3"}, true},
+      {"the earliest build's, perhaps cut short", "energy_3", {}, true},
+      {"cut short", written.substr(0, written.size() - 4), {}, true},
+      {"changed", changed, {}, true},
+      {"zeros", std::string(written.size(), '\0'), {}, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    for (const auto& entry :
+         std::vector<std::filesystem::directory_entry>(std::filesystem::directory_iterator(saveFolder()), {}))
+      std::filesystem::remove(entry);
+    WriteSaveFile(LocalPurchases::kUnfinishedFileName, test.file);
+    outcomes.clear();
+    for (int start = 0; start < 2; ++start) {
+      Restart();
+      StartHandler();
+      GrantPending();
+    }
+    EXPECT_EQ(outcomes, test.granted);
+    EXPECT_EQ(std::filesystem::exists(UnfinishedFile().string() + ".damaged"), test.damaged);
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(test.damaged ? 1 : 0));
+  }
 }
 
 TEST_F(PurchaseTest, ALateAnswerNeverRunsTheCallbackOfAnotherProduct) {
