@@ -4,6 +4,7 @@
 #include "menus/popups/save_failure_notice.h"
 #include "services/stand_ins/local_purchases.h"
 #include "support/faulty_disk.h"
+#include "support/set_aside.h"
 
 namespace {
 
@@ -219,9 +220,7 @@ TEST_F(FailedSaves, ADiskThatFillsUpLosesNoExchangeAndTakesThemAllOnceFreed) {
       EXPECT_EQ(loaded, ends.back().first);
     }
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
-    for (const auto& entry : std::filesystem::directory_iterator(saveFolder())) {
-      EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
-    }
+    EXPECT_THAT(FilesSetAside(saveFolder()), testing::IsEmpty());
   }
 }
 
