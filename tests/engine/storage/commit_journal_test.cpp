@@ -153,9 +153,12 @@ TEST_F(CommitJournalTest, AStartAfterAKillAtAnyStepOfACommitCutAnywhereFindsEver
       }
       ++states;
     }
-    if (!killed) break;
+    if (!killed) {
+      std::printf("a commit of %d steps killed after 0 to all of them: %.0f states possible, %d tried\n",
+                  kill - 1, possible, states);
+      break;
+    }
   }
-  std::printf("%.0f states possible, %d tried\n", possible, states);
 }
 
 TEST_F(CommitJournalTest, AFileInNeitherStateIsKeptAsideWhenTheCommitIsCompleted) {

@@ -167,7 +167,10 @@ TEST_F(PowerCutTest, AStartAfterAKillAtAnyStepOfACommitCutAnywhereLoadsWhatWasDe
     SaveAs("round 3", kAllFive);
     const bool killed = disk->Killed();
     disk->Revive();
-    if (!killed) break;
+    if (!killed) {
+      std::printf("a commit of %d steps killed after 0 to all of them\n", kill - 1);
+      break;
+    }
     TakeErrors();
     if (SaveText(SaveFile::kJournalName) != before) Decided("after", Of("round 3"));
 
