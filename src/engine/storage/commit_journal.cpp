@@ -180,15 +180,23 @@ CommitJournal::Opening CommitJournal::Open() {
   // A kill may have come between the journal's rename and the sync of its folder. Until both are on the disk
   // a power cut can bring back the journal before, which knows nothing of the files replaced for this one,
   // so nothing is replaced before they are; the files are read from the journal meanwhile.
-  for (const fs::path& synced : {path_, path_.parent_path()}) {
-    if (const std::error_code error = Sync(synced)) {
-      opening.error = error;
-      opening.pending = Pending();
-      return opening;
-    }
+  durable_ = false;
+  if (const std::error_code error = MakeDurable()) {
+    opening.error = error;
+    opening.pending = Pending();
+    return opening;
   }
   opening.error = ReplaceOwed({}, &opening);
   return opening;
+}
+
+std::error_code CommitJournal::MakeDurable() {
+  if (durable_) return {};
+  for (const fs::path& synced : {path_, path_.parent_path()}) {
+    if (const std::error_code error = Sync(synced)) return error;
+  }
+  durable_ = true;
+  return {};
 }
 
 void CommitJournal::Know(const std::string& name, std::string_view bytes) {
@@ -226,7 +234,10 @@ std::string CommitJournal::Encode(const std::map<std::string, FileStamp>& stamps
 }
 
 std::error_code CommitJournal::Commit(const std::vector<Change>& changes, const Proceed& proceed) {
-  if (changes.empty() && !unwritten_) return ReplaceOwed(proceed, nullptr);
+  if (changes.empty() && !unwritten_) {
+    if (const std::error_code error = MakeDurable()) return error;
+    return ReplaceOwed(proceed, nullptr);
+  }
   const auto step = [&] { return !proceed || proceed(); };
 
   std::map<std::string, FileStamp> stamps = stamps_;
@@ -269,6 +280,7 @@ std::error_code CommitJournal::Commit(const std::vector<Change>& changes, const 
   }
 
   ++round_;
+  durable_ = true;
   stamps_ = std::move(stamps);
   owed_ = std::move(owed);
   unwritten_ = false;

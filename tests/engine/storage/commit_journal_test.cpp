@@ -181,6 +181,30 @@ TEST_F(CommitJournalTest, AFileInNeitherStateIsKeptAsideWhenTheCommitIsCompleted
   EXPECT_EQ(Text("a.bak"), "<none>");
 }
 
+// Until the journal that a start read is known to be on the disk with its folder, it replaces no file: the
+// journal's copy is read instead, and the first commit that can sync them replaces the file.
+TEST_F(CommitJournalTest, AStartThatCannotSyncTheJournalReplacesNothingUntilItCan) {
+  {
+    CommitJournal journal = Prepared();
+    int steps = 0;
+    // Decided, but stopped before the file was replaced.
+    journal.Commit({{"a", "a2"}}, [&] { return steps++ < 7; });
+  }
+  CommitJournal restarted(journalPath());
+  {
+    FaultyDisk disk(FaultyDisk::OnFile(FaultyDisk::Call::Sync, "records.commit"));
+    const CommitJournal::Opening opening = restarted.Open();
+    EXPECT_EQ(opening.error, FaultyDisk::Full());
+    EXPECT_THAT(opening.pending, ElementsAre("a"));
+    EXPECT_EQ(*restarted.PendingBytes("a"), "a2");
+    EXPECT_EQ(restarted.Commit({}), FaultyDisk::Full());
+    EXPECT_EQ(Text("a"), "a1");
+  }
+  EXPECT_FALSE(restarted.Commit({}));
+  EXPECT_EQ(Text("a"), "a2");
+  EXPECT_EQ(restarted.PendingBytes("a"), nullptr);
+}
+
 TEST_F(CommitJournalTest, AFileThatCannotBeReplacedStopsNoOtherAndIsTriedAgainUntilItIs) {
   CommitJournal journal = Prepared();
   Put("a", "scrambled");
