@@ -238,7 +238,7 @@ PowerCutDisk::Found PowerCutDisk::States(int perCut, std::uint64_t seed) const {
         picked[index] = std::uniform_int_distribution<std::size_t>(0, choices[index].size() - 1)(random);
       chosen.push_back(picked);
     }
-    if (chosen.size() > static_cast<std::size_t>(perCut)) chosen.resize(std::max(perCut, 2));
+    if (chosen.size() > static_cast<std::size_t>(perCut)) chosen.resize(perCut);
     for (const std::vector<std::size_t>& state : chosen) add(state);
   }
   return found;
