@@ -5,6 +5,7 @@
 #include "services/stand_ins/local_purchases.h"
 #include "services/store/in_app_purchase_handler.h"
 #include "support/faulty_disk.h"
+#include "support/set_aside.h"
 
 namespace {
 
@@ -269,9 +270,7 @@ TEST_F(FailedSaves, ADiskThatFillsUpLosesNoExchangeAndTakesThemAllOnceFreed) {
     EXPECT_TRUE(driver.WaitFor([&] { return Unfinished().empty(); }, 5)) << Unfinished();
     EXPECT_EQ(Held(ENERGY), 80 * energyPacks);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
-    for (const auto& entry : std::filesystem::directory_iterator(saveFolder())) {
-      EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
-    }
+    EXPECT_THAT(FilesSetAside(saveFolder()), testing::IsEmpty());
   }
 }
 

@@ -20,6 +20,7 @@
 #include "reliability/drive_run.h"
 #include "reliability/environment.h"
 #include "services/stand_ins/local_purchases.h"
+#include "support/set_aside.h"
 #include "support/world_test.h"
 
 namespace Ostrel {
@@ -96,10 +97,7 @@ Ledger LedgerOf(const PlayerProfile& profile, bool withStamina) {
 
 Records ReadRecords(const fs::path& folder, bool withStamina) {
   Records records;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().filename().string().find(".damaged") != std::string::npos)
-      records.setAside.push_back(entry.path().filename().string());
-  }
+  records.setAside = FilesSetAside(folder);
   const auto world = WorldOn(folder, &records.errors);
   records.ledger = LedgerOf(PlayerProfile::EnsureInitialized(), withStamina);
   // What the store has charged for and the game has not yet taken in is the player's too.

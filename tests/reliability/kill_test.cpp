@@ -14,6 +14,7 @@
 #include "player/profile/player_profile.h"
 #include "player/save/save_file.h"
 #include "reliability/environment.h"
+#include "support/set_aside.h"
 #include "support/world_test.h"
 
 extern char** environ;
@@ -116,9 +117,7 @@ TEST_F(KillTest, EveryRestartLoadsAllFiveRecordsOfOneRound) {
     };
     EXPECT_EQ(rounds.size(), 1u) << "the records are of different rounds";
     killsInNewRound += rounds.contains(fmt::format("round {}", round));
-    for (const auto& entry : fs::directory_iterator(saveFolder())) {
-      EXPECT_THAT(entry.path().string(), testing::Not(testing::HasSubstr(".damaged")));
-    }
+    EXPECT_THAT(FilesSetAside(saveFolder()), testing::IsEmpty());
     if (HasFailure()) return;
     // The round that was cut short is saved again from its start.
     nextRound = round;

@@ -33,6 +33,14 @@ std::string StampText(std::optional<FileStamp> stamp) {
 
 std::error_code Interrupted() { return std::make_error_code(std::errc::interrupted); }
 
+// What a write of `bytes` that the power cut short leaves: the first of them, and then perhaps zeros where
+// the rest were to go. Such a file holds nothing that the journal does not.
+bool IsTornCopy(std::string_view file, std::string_view bytes) {
+  const std::size_t written = std::min(file.find('\0'), file.size());
+  return file.size() <= bytes.size() && bytes.starts_with(file.substr(0, written)) &&
+         file.find_first_not_of('\0', written) == std::string_view::npos;
+}
+
 // Reads the journal's text back, word by word; any departure from the form is damage.
 class Reader {
  public:
@@ -169,8 +177,26 @@ CommitJournal::Opening CommitJournal::Open() {
   round_ = parsed->round;
   stamps_ = parsed->stamps;
   for (const Parsed::Text& text : parsed->texts) owed_[text.name] = {std::string(text.bytes), text.earlier};
+  // A kill may have come between the journal's rename and the sync of its folder. Until both are on the disk
+  // a power cut can bring back the journal before, which knows nothing of the files replaced for this one,
+  // so nothing is replaced before they are; the files are read from the journal meanwhile.
+  durable_ = false;
+  if (const std::error_code error = MakeDurable()) {
+    opening.error = error;
+    opening.pending = Pending();
+    return opening;
+  }
   opening.error = ReplaceOwed({}, &opening);
   return opening;
+}
+
+std::error_code CommitJournal::MakeDurable() {
+  if (durable_) return {};
+  for (const fs::path& synced : {path_, path_.parent_path()}) {
+    if (const std::error_code error = Sync(synced)) return error;
+  }
+  durable_ = true;
+  return {};
 }
 
 void CommitJournal::Know(const std::string& name, std::string_view bytes) {
@@ -208,7 +234,10 @@ std::string CommitJournal::Encode(const std::map<std::string, FileStamp>& stamps
 }
 
 std::error_code CommitJournal::Commit(const std::vector<Change>& changes, const Proceed& proceed) {
-  if (changes.empty() && !unwritten_) return ReplaceOwed(proceed, nullptr);
+  if (changes.empty() && !unwritten_) {
+    if (const std::error_code error = MakeDurable()) return error;
+    return ReplaceOwed(proceed, nullptr);
+  }
   const auto step = [&] { return !proceed || proceed(); };
 
   std::map<std::string, FileStamp> stamps = stamps_;
@@ -222,9 +251,10 @@ std::error_code CommitJournal::Commit(const std::vector<Change>& changes, const 
   }
 
   // A file that an earlier commit replaced leaves the journal only once its bytes and then its name in the
-  // folder are on the disk; until then the journal carries it again.
+  // folder are on the disk; until then the journal carries it again. One that changes again is synced too:
+  // the next journal takes it for the file's version before, and it becomes the backup.
   std::vector<std::string> settled;
-  for (const auto& [name, entry] : owed) {
+  for (const auto& [name, entry] : owed_) {
     if (!entry.replaced) continue;
     if (!step()) return Interrupted();
     if (!Sync(FileNamed(name))) settled.push_back(name);
@@ -233,7 +263,9 @@ std::error_code CommitJournal::Commit(const std::vector<Change>& changes, const 
     if (!step()) return Interrupted();
     if (Sync(path_.parent_path())) settled.clear();
   }
-  for (const std::string& name : settled) owed.erase(name);
+  for (const std::string& name : settled) {
+    if (owed.at(name).replaced) owed.erase(name);
+  }
 
   const fs::path temporary = fs::path(path_) += ".tmp";
   const std::string journal = Encode(stamps, owed);
@@ -248,6 +280,7 @@ std::error_code CommitJournal::Commit(const std::vector<Change>& changes, const 
   }
 
   ++round_;
+  durable_ = true;
   stamps_ = std::move(stamps);
   owed_ = std::move(owed);
   unwritten_ = false;
@@ -268,16 +301,16 @@ std::error_code CommitJournal::ReplaceOwed(const Proceed& proceed, Opening* open
 }
 
 // The file's version before the change becomes its backup; a file in neither state is kept aside instead, so
-// that the backup stays good. A file that already holds the bytes is left as it is.
+// that the backup stays good. A file that already holds the bytes is left as it is. The bytes are not synced
+// here: the journal holds them until a later commit has synced the file and its name.
 std::error_code CommitJournal::Replace(const std::string& name, Owed& owed, const Proceed& proceed,
                                        Opening* opening) {
   const auto step = [&] { return !proceed || proceed(); };
-  const fs::path file = FileNamed(name);
-  const fs::path backup = fs::path(file) += ".bak";
-  const fs::path temporary = fs::path(file) += ".tmp";
+  const DurableFile file(FileNamed(name));
 
   if (!step()) return Interrupted();
-  if (const std::optional<std::string> now = ReadFile(file)) {
+  bool backUp = false;
+  if (const std::optional<std::string> now = ReadFile(file.path())) {
     const FileStamp stamp = FileStamp::Of(*now);
     if (stamp == FileStamp::Of(owed.bytes)) {
       owed.replaced = true;
@@ -286,20 +319,20 @@ std::error_code CommitJournal::Replace(const std::string& name, Owed& owed, cons
     // Bytes that had not reached the disk when the power went: there is nothing in them to keep.
     const bool neverWritten = std::ranges::all_of(*now, [](char byte) { return byte == '\0'; });
     const bool isEarlier = !owed.earlier || stamp == *owed.earlier;
-    if (isEarlier && !neverWritten) {
-      if (const std::error_code error = Duplicate(file, fs::path(backup) += ".tmp")) return error;
-      if (!step()) return Interrupted();
-      if (const std::error_code error = Rename(fs::path(backup) += ".tmp", backup)) return error;
-    } else if (!neverWritten && !owed.keptAside) {
-      if (const std::error_code error = Duplicate(file, FreeDamagedName(file))) return error;
+    backUp = isEarlier && !neverWritten;
+    if (!backUp && !neverWritten && !IsTornCopy(*now, owed.bytes) && !owed.keptAside) {
+      if (const std::error_code error = file.KeepAside()) return error;
       owed.keptAside = true;
       if (opening) opening->keptAside.push_back(name);
     }
   }
-  if (!step()) return Interrupted();
-  if (const std::error_code error = WriteBytes(temporary, owed.bytes)) return error;
-  if (!step()) return Interrupted();
-  if (const std::error_code error = Rename(temporary, file)) return error;
+  for (const DurableFile::Step action : DurableFile::kWriteSteps) {
+    using enum DurableFile::Step;
+    if (action == SyncTemporary || action == SyncFolder) continue;
+    if ((action == StageBackup || action == ReplaceBackup) && !backUp) continue;
+    if (!step()) return Interrupted();
+    if (const std::error_code error = file.Perform(action, owed.bytes)) return error;
+  }
   owed.replaced = true;
   if (opening) opening->completed.push_back(name);
   return {};

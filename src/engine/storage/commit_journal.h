@@ -95,6 +95,8 @@ class CommitJournal {
   std::filesystem::path FileNamed(const std::string& name) const { return path_.parent_path() / name; }
   std::string Encode(const std::map<std::string, FileStamp>& stamps,
                      const std::map<std::string, Owed>& owed) const;
+  // Syncs the journal and its folder, unless they are known to be on the disk.
+  std::error_code MakeDurable();
   std::error_code ReplaceOwed(const Proceed& proceed, Opening* opening);
   std::error_code Replace(const std::string& name, Owed& owed, const Proceed& proceed, Opening* opening);
 
@@ -103,6 +105,8 @@ class CommitJournal {
   std::map<std::string, FileStamp> stamps_;
   bool unwritten_ = false;
   std::map<std::string, Owed> owed_;
+  // False from a start until the journal it read is synced with its folder: no file is replaced before.
+  bool durable_ = true;
 };
 
 }  // namespace Engine

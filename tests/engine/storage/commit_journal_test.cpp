@@ -1,12 +1,15 @@
 #include "engine/storage/commit_journal.h"
 
 #include <fstream>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/storage/files.h"
 #include "support/faulty_disk.h"
+#include "support/power_cut_disk.h"
+#include "support/set_aside.h"
 
 namespace {
 
@@ -69,6 +72,95 @@ TEST_F(CommitJournalTest, ACommitCutAtAnyStepLeavesEveryFileOldOrEveryFileNew) {
   }
 }
 
+// A commit killed at any step, then the start after it and the commit after that, with a power cut at any
+// step of the three: whatever the disk kept of what was not synced, the start finds a and c both as the
+// commit before left them or both as the killed one did, vouches for every file it reads, and every backup is
+// a whole version of its file. In the commit before, a changed too, so its bytes were not yet synced when it
+// was to become the backup; c is no longer carried by the journal before.
+TEST_F(CommitJournalTest, AStartAfterAKillAtAnyStepOfACommitCutAnywhereFindsEveryFileOldOrEveryFileNew) {
+  using Files = std::map<std::string, std::string>;
+  const char* more = std::getenv("BULWARK_POWER_CUT_STATES");
+  const int perCut = more && std::atoi(more) > 0 ? std::atoi(more) : 8;
+  // Long enough that half of one is not a version of its own.
+  const auto version = [](std::string_view name, int round) {
+    return fmt::format("{} of round {}", name, round);
+  };
+  int states = 0;
+  double possible = 0;
+  for (int kill = 0;; ++kill) {
+    SCOPED_TRACE(fmt::format("killed after {} steps", kill));
+    fs::remove_all(folder_.path());
+    std::map<std::string, Files> decided;  // by the journal's text
+    std::set<std::string> versions = {"a1", "b1", "c1"};
+    std::optional<PowerCutDisk> disk;
+    bool killed = false;
+    {
+      CommitJournal journal = Prepared();
+      disk.emplace(folder_.path());
+      Files files = {{"a", version("a", 2)}, {"b", version("b", 2)}, {"c", "c1"}};
+      ASSERT_FALSE(journal.Commit({{"a", files["a"]}, {"b", files["b"]}}));
+      decided[Text("records.commit")] = files;
+      disk->StartCutting();
+      disk->KillAfter(kill);
+      files["a"] = version("a", 3);
+      files["c"] = version("c", 3);
+      journal.Commit({{"a", files["a"]}, {"c", files["c"]}});
+      killed = disk->Killed();
+      disk->Revive();
+      decided.try_emplace(Text("records.commit"), files);
+    }
+    {
+      CommitJournal restarted(journalPath());
+      restarted.Open();
+      Files files = decided.at(Text("records.commit"));
+      files["b"] = version("b", 4);
+      ASSERT_FALSE(restarted.Commit({{"b", files["b"]}}));
+      decided[Text("records.commit")] = files;
+    }
+    for (const auto& [journal, files] : decided) {
+      for (const auto& [name, bytes] : files) versions.insert(bytes);
+    }
+
+    const PowerCutDisk::Found found = disk->States(perCut);
+    possible += found.possible;
+    disk.reset();
+    const HastyDisk hasty;
+    for (const Files& state : found.states) {
+      std::string shown;
+      for (const auto& [name, bytes] : state)
+        shown += fmt::format(" {}={}", name, testing::PrintToString(bytes));
+      SCOPED_TRACE(shown.substr(0, 400));
+      PowerCutDisk::Lay(state, folder_.path());
+      const auto expected = decided.find(Text("records.commit"));
+      ASSERT_NE(expected, decided.end()) << "a journal that no commit wrote";
+      Files later = expected->second;
+      later["b"] = "later";
+      for (const Files& wanted : {expected->second, later}) {
+        CommitJournal journal(journalPath());
+        EXPECT_THAT(journal.Open().keptAside, testing::IsEmpty());
+        for (const auto& [name, bytes] : wanted) {
+          const std::string* pending = journal.PendingBytes(name);
+          const std::string read = pending ? *pending : Text(name);
+          EXPECT_EQ(read, bytes) << name;
+          EXPECT_EQ(journal.StampOf(name), FileStamp::Of(read)) << name << " is not vouched for";
+          if (fs::exists(folder_.path() / (name + ".bak"))) {
+            EXPECT_TRUE(versions.contains(Text(name + ".bak"))) << name << ".bak is torn";
+          }
+        }
+        EXPECT_THAT(FilesSetAside(folder_.path()), testing::IsEmpty());
+        if (HasFailure()) return;
+        ASSERT_FALSE(journal.Commit({{"b", "later"}}));
+      }
+      ++states;
+    }
+    if (!killed) {
+      std::printf("a commit of %d steps killed after 0 to all of them: %.0f states possible, %d tried\n",
+                  kill - 1, possible, states);
+      break;
+    }
+  }
+}
+
 TEST_F(CommitJournalTest, AFileInNeitherStateIsKeptAsideWhenTheCommitIsCompleted) {
   {
     CommitJournal journal = Prepared();
@@ -87,6 +179,30 @@ TEST_F(CommitJournalTest, AFileInNeitherStateIsKeptAsideWhenTheCommitIsCompleted
   EXPECT_EQ(Text("a"), "a2");
   EXPECT_EQ(Text("a.damaged"), "scrambled");
   EXPECT_EQ(Text("a.bak"), "<none>");
+}
+
+// Until the journal that a start read is known to be on the disk with its folder, it replaces no file: the
+// journal's copy is read instead, and the first commit that can sync them replaces the file.
+TEST_F(CommitJournalTest, AStartThatCannotSyncTheJournalReplacesNothingUntilItCan) {
+  {
+    CommitJournal journal = Prepared();
+    int steps = 0;
+    // Decided, but stopped before the file was replaced.
+    journal.Commit({{"a", "a2"}}, [&] { return steps++ < 7; });
+  }
+  CommitJournal restarted(journalPath());
+  {
+    FaultyDisk disk(FaultyDisk::OnFile(FaultyDisk::Call::Sync, "records.commit"));
+    const CommitJournal::Opening opening = restarted.Open();
+    EXPECT_EQ(opening.error, FaultyDisk::Full());
+    EXPECT_THAT(opening.pending, ElementsAre("a"));
+    EXPECT_EQ(*restarted.PendingBytes("a"), "a2");
+    EXPECT_EQ(restarted.Commit({}), FaultyDisk::Full());
+    EXPECT_EQ(Text("a"), "a1");
+  }
+  EXPECT_FALSE(restarted.Commit({}));
+  EXPECT_EQ(Text("a"), "a2");
+  EXPECT_EQ(restarted.PendingBytes("a"), nullptr);
 }
 
 TEST_F(CommitJournalTest, AFileThatCannotBeReplacedStopsNoOtherAndIsTriedAgainUntilItIs) {

@@ -1,10 +1,10 @@
-// The power cut at every step of a commit, and of the start that completes one: whatever the disk kept, the
-// next start loads every record as the last decided commit left it, sets nothing aside, and the commit after
-// it loses nothing.
+// The power cut at every step of a commit, of the start that completes one, and of a start after a kill at
+// any step of a commit: whatever the disk kept of what was not synced, the next start loads every record as
+// the last decided commit left it, sets nothing aside, logs no error, and the commit after it loses nothing.
 //
-// The disk keeps what was synced and each ordered prefix of what was not, and also each such prefix with any
-// one later change to the folder, as a disk that reorders them would: for the commit of one record always,
-// and for the others with BULWARK_POWER_CUTS_REORDERED. docs/reliability.md gives that long form.
+// A cut that may leave few enough states is tried in every one of them, and one that may leave more in as
+// many, drawn with a fixed seed; BULWARK_POWER_CUT_STATES raises that number. docs/reliability.md gives the
+// long form and its figures.
 #include <cstdlib>
 
 #include "player/save/saved_rounds.h"
@@ -16,32 +16,42 @@ namespace {
 
 class PowerCutTest : public SavedRoundsTest {
  protected:
-  using Keeps = PowerCutDisk::Keeps;
+  ~PowerCutTest() override {
+    if (tally_.cuts == 0) return;
+    std::string counts;
+    for (const auto& [outcome, count] : tally_.outcomes) counts += fmt::format(", {} {}", count, outcome);
+    std::printf("%d cuts (%d tried in every state they may leave), %.0f states possible, %d tried%s\n",
+                tally_.cuts, tally_.exhaustiveCuts, tally_.possible, tally_.states, counts.c_str());
+  }
 
   // The journal now in the folder decides that the records are as `rounds`; `outcome` names the state.
   void Decided(const std::string& outcome, const Rounds& rounds) {
     decided_[SaveText(SaveFile::kJournalName).value()] = {outcome, rounds};
   }
 
-  static bool LongForm() {
-    const char* reordered = std::getenv("BULWARK_POWER_CUTS_REORDERED");
-    return reordered && *reordered;
+  // Of the long form, or none.
+  static std::optional<int> LongForm() {
+    const char* states = std::getenv("BULWARK_POWER_CUT_STATES");
+    return states && std::atoi(states) > 0 ? std::optional(std::atoi(states)) : std::nullopt;
   }
-
-  static std::vector<PowerCutDisk::Files> StatesOf(const PowerCutDisk& disk, bool reordered) {
-    return disk.States([=](int) { return reordered ? Keeps::Reordered : Keeps::Prefixes; });
-  }
+  static int StatesPerCut() { return LongForm().value_or(12); }
 
   // Starts on each state that a cut may have left, and commits once more after the start.
-  void ExpectEachToLoadWhatWasDecided(const std::vector<PowerCutDisk::Files>& states, int cuts,
-                                      bool reordered) {
-    std::map<std::string, int> outcomes;
-    for (std::size_t index = 0; index < states.size(); ++index) {
-      const PowerCutDisk::Files& files = states[index];
-      const auto found = decided_.find(files.at(std::string(SaveFile::kJournalName)));
-      ASSERT_NE(found, decided_.end()) << "a journal that no commit wrote";
-      const auto& [outcome, expected] = found->second;
-      SCOPED_TRACE(fmt::format("state {} of {}, {}", index + 1, states.size(), outcome));
+  void ExpectEachToLoadWhatWasDecided(const PowerCutDisk& disk) {
+    const PowerCutDisk::Found found = disk.States(StatesPerCut());
+    const HastyDisk hasty;
+    tally_.cuts += disk.cuts();
+    tally_.exhaustiveCuts += found.exhaustiveCuts;
+    tally_.possible += found.possible;
+    for (std::size_t index = 0; index < found.states.size(); ++index) {
+      const PowerCutDisk::Files& files = found.states[index];
+      const auto journal = files.find(std::string(SaveFile::kJournalName));
+      ASSERT_NE(journal, files.end()) << "the journal is gone";
+      const auto decided = decided_.find(journal->second);
+      ASSERT_NE(decided, decided_.end()) << "a journal that no commit wrote";
+      const auto& [outcome, expected] = decided->second;
+      SCOPED_TRACE(
+          fmt::format("state {} of {}, {}: {}", index + 1, found.states.size(), outcome, Shown(files)));
       PowerCutDisk::Lay(files, saveFolder());
 
       EXPECT_EQ(LoadedAfterRestart(), expected);
@@ -49,60 +59,71 @@ class PowerCutTest : public SavedRoundsTest {
       Rounds later = expected;
       later["loadout.save"] = "later";
       EXPECT_EQ(LoadedAfterRestart(), later);
-      // Reordered, a file that a commit changes again may be found as it was before the commit that last
-      // changed it; it is neither state the journal names, and is kept aside.
-      const std::vector<std::string> errors = TakeErrors();
-      if (reordered && !SetAside().empty()) {
-        EXPECT_THAT(errors, testing::Each(testing::HasSubstr("it is kept aside")));
-        ++outcomes[outcome + " with a file kept aside"];
-      } else {
-        EXPECT_THAT(SetAside(), testing::IsEmpty());
-        EXPECT_THAT(errors, testing::IsEmpty());
-      }
+      EXPECT_THAT(SetAside(), testing::IsEmpty());
+      EXPECT_THAT(TakeErrors(), testing::IsEmpty());
       if (HasFailure()) return;
-      ++outcomes[outcome];
+      ++tally_.states;
+      ++tally_.outcomes[outcome];
     }
-    std::string counts;
-    for (const auto& [outcome, count] : outcomes) counts += fmt::format(", {} {}", count, outcome);
-    std::printf("%d cuts, %zu states%s\n", cuts, states.size(), counts.c_str());
     decided_.clear();
+  }
+
+  // Round 1 of all five, as the folder's disk holds it; then round 2 of the wallet and the inventory, which
+  // the disk keeps only as far as it was synced.
+  void Prepare(std::optional<PowerCutDisk>& disk) {
+    for (const auto& entry : std::filesystem::directory_iterator(saveFolder()))
+      std::filesystem::remove(entry);
+    Restart();
+    SaveAs("round 1", kAllFive);
+    disk.emplace(saveFolder());
+    // The wallet changes again in round 3, as a currency's tick does, and the inventory's bytes leave the
+    // journal.
+    SaveAs("round 2", {"wallet.save", "inventory.save"});
+    Decided("before", LoadedRounds());
+  }
+
+  // Each file's name, length and round, or how it is torn.
+  static std::string Shown(const PowerCutDisk::Files& files) {
+    std::string shown;
+    for (const auto& [name, bytes] : files) {
+      const std::size_t round = bytes.find("round ");
+      std::string what = round != bytes.npos ? bytes.substr(round, 7) : "no round";
+      if (bytes.empty()) what = "empty";
+      if (bytes.ends_with('\0')) what += ", then zeros";
+      shown += fmt::format("\n  {} ({} bytes, {})", name, bytes.size(), what);
+    }
+    return shown;
+  }
+
+  static Rounds Of(const std::string& round) {
+    Rounds rounds;
+    for (const std::string& name : kAllFive) rounds[name] = round;
+    return rounds;
   }
 
  private:
   std::map<std::string, std::pair<std::string, Rounds>> decided_;
+  struct {
+    int cuts = 0;
+    int exhaustiveCuts = 0;
+    double possible = 0;
+    int states = 0;
+    std::map<std::string, int> outcomes;
+  } tally_;
 };
 
 TEST_F(PowerCutTest, ACommitCutAnywhereLoadsAsTheCommitBeforeOrAsItself) {
-  struct Case {
-    const char* name;
-    std::vector<std::string> committed;
-    // Of one record the reordered states are few enough for every run; they are what shows the folder synced
-    // before the journal stops carrying a file.
-    bool reordered;
-  };
-  for (const Case& test :
-       {Case{"one record", {"wallet.save"}, true}, Case{"all five", kAllFive, LongForm()}}) {
-    SCOPED_TRACE(test.name);
-    PlayerProfile::DeleteLocalFiles();
-    Restart();
-    SaveAs("round 1", kAllFive);
-    std::vector<PowerCutDisk::Files> states;
-    int cuts = 0;
-    {
-      PowerCutDisk disk(saveFolder());
-      // The commit before changed the wallet and the inventory: the wallet changes again, as a currency's
-      // tick does, and the inventory's bytes leave the journal.
-      SaveAs("round 2", {"wallet.save", "inventory.save"});
-      Rounds before = LoadedRounds();
-      Decided("before", before);
-      disk.StartCutting();
-      SaveAs("round 3", test.committed);
-      for (const std::string& name : test.committed) before[name] = "round 3";
-      Decided("after", before);
-      states = StatesOf(disk, test.reordered);
-      cuts = disk.cuts();
-    }
-    ExpectEachToLoadWhatWasDecided(states, cuts, test.reordered);
+  for (const auto& [name, committed] :
+       {std::pair("one record", std::vector<std::string>{"wallet.save"}), std::pair("all five", kAllFive)}) {
+    SCOPED_TRACE(name);
+    std::optional<PowerCutDisk> disk;
+    Prepare(disk);
+    Rounds after = LoadedRounds();
+    disk->StartCutting();
+    SaveAs("round 3", committed);
+    for (const std::string& file : committed) after[file] = "round 3";
+    Decided("after", after);
+    ExpectEachToLoadWhatWasDecided(*disk);
   }
 }
 
@@ -117,25 +138,50 @@ TEST_F(PowerCutTest, TheStartThatCompletesACommitCutAnywhereLosesNothing) {
     SaveAs("round 2", kAllFive);
   }
   TakeErrors();
-  Rounds rounds;
-  for (const std::string& name : kAllFive) rounds[name] = "round 2";
+  Rounds rounds = Of("round 2");
   Decided("completed", rounds);
 
-  std::vector<PowerCutDisk::Files> states;
-  int cuts = 0;
-  {
-    PowerCutDisk disk(saveFolder());
-    disk.StartCutting();
+  PowerCutDisk disk(saveFolder());
+  disk.StartCutting();
+  Restart();
+  profile();
+  // The first commit after the start is the one that stops carrying the files.
+  SaveAs("round 3", {"progression.save"});
+  rounds["progression.save"] = "round 3";
+  Decided("after the next commit", rounds);
+  ExpectEachToLoadWhatWasDecided(disk);
+}
+
+// The kill leaves whatever it cut short unsynced, and the start that follows acts on it: a journal renamed
+// but not yet synced with its folder must not be acted on until it is. Each of the roughly 870 cuts may leave
+// thousands of states, and starting on one takes milliseconds, so the short form is the journal's own
+// (commit_journal_test.cpp), on three small files.
+TEST_F(PowerCutTest, AStartAfterAKillAtAnyStepOfACommitCutAnywhereLoadsWhatWasDecided) {
+  if (!LongForm()) GTEST_SKIP() << "a long form: BULWARK_POWER_CUT_STATES=N tries up to N states a cut";
+  for (int kill = 0;; ++kill) {
+    SCOPED_TRACE(fmt::format("killed after {} steps", kill));
+    std::optional<PowerCutDisk> disk;
+    Prepare(disk);
+    const std::string before = SaveText(SaveFile::kJournalName).value();
+    disk->KillAfter(kill);
+    SaveAs("round 3", kAllFive);
+    const bool killed = disk->Killed();
+    disk->Revive();
+    if (!killed) {
+      std::printf("a commit of %d steps killed after 0 to all of them\n", kill - 1);
+      break;
+    }
+    TakeErrors();
+    if (SaveText(SaveFile::kJournalName) != before) Decided("after", Of("round 3"));
+
+    disk->StartCutting();
     Restart();
     profile();
-    // The first commit after the start is the one that stops carrying the files.
-    SaveAs("round 3", {"progression.save"});
-    rounds["progression.save"] = "round 3";
-    Decided("after the next commit", rounds);
-    states = StatesOf(disk, LongForm());
-    cuts = disk.cuts();
+    SaveAs("round 4", {"progression.save"});
+    Decided("after the next commit", LoadedRounds());
+    ExpectEachToLoadWhatWasDecided(*disk);
+    if (HasFailure()) return;
   }
-  ExpectEachToLoadWhatWasDecided(states, cuts, LongForm());
 }
 
 }  // namespace

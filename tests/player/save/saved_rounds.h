@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "player/player_test.h"
+#include "support/set_aside.h"
 
 class SavedRoundsTest : public PlayerTest {
  protected:
@@ -47,13 +48,5 @@ class SavedRoundsTest : public PlayerTest {
     return LoadedRounds();
   }
 
-  // The files kept aside as damaged.
-  std::vector<std::string> SetAside() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(saveFolder())) {
-      if (entry.path().string().find(".damaged") != std::string::npos)
-        names.push_back(entry.path().filename());
-    }
-    return names;
-  }
+  std::vector<std::string> SetAside() const { return FilesSetAside(saveFolder()); }
 };
