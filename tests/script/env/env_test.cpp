@@ -48,6 +48,22 @@ TEST_F(EnvTest, RefusesACloneThatWouldContainItself) {
   EXPECT_EQ(Eval("A.x.z.c"), "3");
 }
 
+TEST_F(EnvTest, AllowsACloneIntoANodeThatTheSourceNoLongerHolds) {
+  // X.n was held by S.f until f was cloned again from Y, and S has a deep subtree, so the search from S
+  // downwards is still going when the one from X.n upwards comes to f.
+  Eval("assign(X.n.m, 1)");
+  root.Tree().Set("L0.v", 0);
+  for (int i = 1; i < 40; ++i) {
+    root.Tree().Set(fmt::format("L{}.v", i), i);
+    root.Tree().Clone(fmt::format("L{}.Next", i), Symbol(fmt::format("L{}", i - 1)));
+  }
+  Eval(
+      "routine(clone(L39.f, defer(X)), assign(Y.y, 2), clone(L39.f, defer(Y)), clone(X.n.loop, defer(L39)))");
+  EXPECT_THAT(TakeErrors(), ElementsAre());
+  EXPECT_EQ(Eval("X.n.loop.f.y"), "2");
+  EXPECT_EQ(Eval("X.n.loop.Next.v"), "38");
+}
+
 TEST_F(EnvTest, FindsEachOfManyFieldsThroughClonesAndAssignments) {
   for (int i = 0; i < 40; ++i) root.Tree().Set(fmt::format("A.f{}", i), i);
   Eval(
