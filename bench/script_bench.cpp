@@ -155,4 +155,55 @@ void ScriptCloneChainOfDeepNames(benchmark::State& state) {
 }
 BENCHMARK(ScriptCloneChainOfDeepNames)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
+// A chain as in ScriptCloneChain, where each link also clones the base's Health into its Move, so that every
+// link shares the base's Armor, and then clones its own Health into that Armor: the check that the clone
+// would not contain itself meets, each time, a source with the whole chain below it and a target with every
+// link above it. Each clone is allowed.
+void ScriptCloneChainIntoASharedNode(benchmark::State& state) {
+  const int links = static_cast<int>(state.range(0));
+  std::string script = "Enemy.Base { Health { Amount: 1  Armor { Plate: 1 } } }\n";
+  for (int i = 1; i < links; ++i) {
+    const std::string inner = i > 1 ? fmt::format("  Inner: Enemy.Link{}.Health", i - 1) : "";
+    script += fmt::format(
+        "Enemy.Link{0} {{ Health {{ Amount: Balance.Health{1} }}  Move: Enemy.Base.Health  "
+        "Move.Armor.Spare{0}: Enemy.Link{0}.Health }}\n",
+        i, inner);
+  }
+  std::string deepest = fmt::format("Enemy.Base.Health.Armor.Spare{}", links - 1);
+  for (int i = 2; i < links; ++i) deepest += ".Inner";
+  LoadEachTime(state, "Name,Health\nEnemy,30\n", script, 0, [&](RootEnv& root) -> const char* {
+    const EnvTree* armor = root.Tree().FindLocalEnv(fmt::format("Enemy.Link{}.Move.Armor", links - 1));
+    const EnvTree* bottom = root.Tree().FindLocalEnv(deepest);
+    const bool shared = armor && armor->children().size() == links && armor->Item("Spare1") && bottom &&
+                        bottom->Item("Amount") && !bottom->Item("Inner");
+    return shared ? nullptr : "The links do not share an Armor that reaches the whole chain.";
+  });
+}
+BENCHMARK(ScriptCloneChainIntoASharedNode)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+// Agents that each clone the base's Health, which shares its Armor with all of them, and that a pack then
+// clones as a field of its own; each line then tries to clone the pack into that Armor, which lies below the
+// pack through every agent. Each such clone is refused and logged, and leaves nothing behind.
+void ScriptCloneChainIntoItself(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  std::string script =
+      "Enemy.Base { Health { Amount: Balance.Health  Armor { Plate: 1 } } }\n"
+      "Enemy.Pack.Move { Speed: 1 }\n";
+  for (int i = 2; i < lines; ++i) {
+    script += fmt::format(
+        "Enemy.A{0} {{ Health: Enemy.Base.Health }}  Enemy.Pack.Move.P{0}: Enemy.A{0}  "
+        "Enemy.Base.Health.Armor.Copy: Enemy.Pack.Move\n",
+        i);
+  }
+  LoadEachTime(state, "Name,Health\nEnemy,30\n", script, lines - 2, [&](RootEnv& root) -> const char* {
+    const EnvTree* pack = root.Tree().FindLocalEnv("Enemy.Pack.Move");
+    const EnvTree* armor = root.Tree().FindLocalEnv(fmt::format("Enemy.A{}.Health.Armor", lines - 1));
+    const bool refused = pack && pack->children().size() == lines - 1 && armor &&
+                         armor == root.Tree().FindLocalEnv("Enemy.Base.Health.Armor") &&
+                         armor->children().size() == 1;
+    return refused ? nullptr : "The pack was cloned into the Armor below it, or lacks an agent.";
+  });
+}
+BENCHMARK(ScriptCloneChainIntoItself)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -11,8 +11,18 @@
 namespace Game::Zamber {
 
 EnvTree::EnvTree(RootEnv& root, std::string name, EnvTree* parent, Value value)
-    : root_(&root), parent_(parent), name_(std::move(name)), value_(std::move(value)) {
-  if (parent_) holders_.push_back(parent_);
+    : EnvTree(root, Symbol::FromSegment(name), parent, std::move(value)) {}
+
+EnvTree::EnvTree(RootEnv& root, Symbol key, EnvTree* parent, Value value)
+    : root_(&root), parent_(parent), name_(key.First()), key_(key), value_(std::move(value)) {
+  if (parent_) {
+    holders_.push_back(parent_);
+    // A new node holds nothing yet, so right after its parent is a place where it comes after all that hold
+    // it and before all it will hold: a clone made into it takes what lies after.
+    order_.InsertAfter(parent_->order_);
+  } else {
+    order_.Start();
+  }
 }
 
 EnvTree* EnvTree::Item(std::string_view name) const {
@@ -119,6 +129,7 @@ void EnvTree::Clone(Symbol target, const Value& envRef) {
   copy.children_ = source->children_;
   copy.IndexChildren();
   for (const auto& [name, child] : copy.children_) child->holders_.push_back(&copy);
+  copy.PlaceBeforeChildren();
 }
 
 bool EnvTree::TrySetOther(IScriptAgent*) {
@@ -136,7 +147,7 @@ EnvTree* EnvTree::Child(Symbol name) const {
 }
 
 EnvTree& EnvTree::AddChild(Symbol name) {
-  EnvTree& child = root_->MakeNode(name.First(), this);
+  EnvTree& child = root_->MakeNode(name, this);
   children_.Append(name, &child);
   if (index_) {
     index_->emplace(name, &child);
@@ -164,54 +175,145 @@ EnvTree& EnvTree::Deepest(Symbol path) {
   return *node;
 }
 
+// A search from some nodes down through their children and from others up through their holders, one link on
+// each side in turn, each side going no further than the order of the tree lets what it finds still meet the
+// other side: a node that comes after the lowest node searched from below cannot lie above it, nor one that
+// comes before the highest node searched from above below it. Each side goes depth first, the first child
+// and the first holder (the parent, unless the holders were tidied) first.
+class EnvTree::Search {
+ public:
+  enum class Outcome { Going, Met, DownRanOut, UpRanOut };
+
+  Search() : stamp_(++searches_) {}
+
+  // Nodes to search down from, which lie before `limit`: children that do not come before it are passed over.
+  void FromAbove(EnvTree& node, const EnvTree& limit) {
+    limit_ = &limit;
+    node.seenFromAbove_ = stamp_;
+    above_.push_back(&node);
+    down_.emplace_back(&node, 0);
+  }
+  // The node to search up from, which lies after `floor`: holders that do not come after it are passed over.
+  void FromBelow(EnvTree& node, const EnvTree& floor) {
+    floor_ = &floor;
+    node.seenFromBelow_ = stamp_;
+    node.ForgetFormerHolders();
+    below_.push_back(&node);
+    up_.emplace_back(&node, 0);
+  }
+
+  // One link down: Met when it reaches a node that the other side found.
+  Outcome Down() {
+    while (!down_.empty()) {
+      auto& [node, next] = down_.back();
+      if (next == node->children_.size()) {
+        down_.pop_back();
+        continue;
+      }
+      EnvTree* child = (node->children_.begin() + next++)->second;
+      if (child->seenFromBelow_ == stamp_) return Outcome::Met;
+      if (child->seenFromAbove_ == stamp_ || !(child->order_ < limit_->order_)) return Outcome::Going;
+      child->seenFromAbove_ = stamp_;
+      above_.push_back(child);
+      down_.emplace_back(child, 0);
+      return Outcome::Going;
+    }
+    return Outcome::DownRanOut;
+  }
+
+  // One link up, through a holder that still has the node.
+  Outcome Up() {
+    while (!up_.empty()) {
+      auto& [node, next] = up_.back();
+      if (next == node->holders_.size()) {
+        up_.pop_back();
+        continue;
+      }
+      EnvTree* holder = node->holders_[next++];
+      if (!node->IsHeldBy(*holder)) return Outcome::Going;
+      if (holder->seenFromAbove_ == stamp_) return Outcome::Met;
+      if (holder->seenFromBelow_ == stamp_ || !(floor_->order_ < holder->order_)) return Outcome::Going;
+      holder->seenFromBelow_ = stamp_;
+      holder->ForgetFormerHolders();
+      below_.push_back(holder);
+      up_.emplace_back(holder, 0);
+      return Outcome::Going;
+    }
+    return Outcome::UpRanOut;
+  }
+
+  // Both sides in turn, until they meet or either runs out: the side with fewer links bounds the search.
+  Outcome Run() {
+    while (true) {
+      if (const Outcome down = Down(); down != Outcome::Going) return down;
+      if (const Outcome up = Up(); up != Outcome::Going) return up;
+    }
+  }
+
+  // What each side found, the nodes searched from included.
+  std::vector<NodeOrder*> FoundFromAbove() const { return Orders(above_); }
+  std::vector<NodeOrder*> FoundFromBelow() const { return Orders(below_); }
+
+ private:
+  static std::vector<NodeOrder*> Orders(const std::vector<EnvTree*>& nodes) {
+    std::vector<NodeOrder*> orders;
+    orders.reserve(nodes.size());
+    for (EnvTree* node : nodes) orders.push_back(&node->order_);
+    return orders;
+  }
+
+  static inline std::uint64_t searches_ = 0;
+  std::uint64_t stamp_;
+  const EnvTree* limit_ = nullptr;
+  const EnvTree* floor_ = nullptr;
+  std::vector<std::pair<EnvTree*, int>> down_;
+  std::vector<std::pair<EnvTree*, std::size_t>> up_;
+  std::vector<EnvTree*> above_, below_;
+};
+
 bool EnvTree::Reaches(EnvTree& node) {
   if (this == &node) return true;
+  // Every node comes before the nodes below it.
+  if (!(order_ < node.order_)) return false;
 
-  // A link down from here and a link up from the node in turns, until the two meet or either side has run
-  // out: the smaller side, counted in links, bounds the search. Below the last link of a chain of clones lies
-  // the whole chain, and a node that many agents share through their clones has as many holders and may have
-  // as many children, while above a new clone's target there are only a few nodes.
-  std::unordered_set<const EnvTree*> below{this}, above{&node};
-  std::vector<const EnvTree*> down{this};
-  std::vector<EnvTree*> up{&node};
-  const EnvTree* lower = nullptr;
-  int nextChild = 0;
-  EnvTree* upper = nullptr;
-  Symbol upperKey;
-  std::size_t nextHolder = 0;
-  while (true) {
-    for (; !lower || nextChild == lower->children_.size(); nextChild = 0) {
-      if (down.empty()) return false;
-      lower = down.back();
-      down.pop_back();
-    }
-    const EnvTree* child = (lower->children_.begin() + nextChild++)->second;
-    if (above.contains(child)) return true;
-    if (below.insert(child).second) down.push_back(child);
+  Search search;
+  search.FromAbove(*this, node);
+  search.FromBelow(node, *this);
+  return search.Run() == Search::Outcome::Met;
+}
 
-    for (; !upper || nextHolder == upper->holders_.size(); nextHolder = 0) {
-      if (up.empty()) return false;
-      upper = up.back();
-      up.pop_back();
-      upper->ForgetFormerHolders();
-      upperKey = Symbol::FromSegment(upper->name_);
-    }
-    EnvTree* holder = upper->holders_[nextHolder++];
-    if (holder->Child(upperKey) != upper) continue;
-    if (below.contains(holder)) return true;
-    if (above.insert(holder).second) up.push_back(holder);
+void EnvTree::PlaceBeforeChildren() {
+  // The children that come before this node, and the first of them.
+  Search search;
+  const EnvTree* first = nullptr;
+  for (const auto& [name, child] : children_) {
+    if (!(child->order_ < order_)) continue;
+    search.FromAbove(*child, *this);
+    if (!first || child->order_ < first->order_) first = child;
+  }
+  if (!first) return;
+
+  // Nothing below the children holds this node, or the clone would have been refused, so the two sides never
+  // meet. Whichever runs out first has found all that has to move: all below the children that comes before
+  // this node goes to right after it, or all above this node that comes after the first child goes to right
+  // before that child.
+  search.FromBelow(*this, *first);
+  if (search.Run() == Search::Outcome::DownRanOut) {
+    NodeOrder::MoveAfter(order_, search.FoundFromAbove());
+  } else {
+    NodeOrder::MoveBefore(const_cast<EnvTree*>(first)->order_, search.FoundFromBelow());
   }
 }
 
 void EnvTree::ForgetFormerHolders() {
   // Each clone of a holder adds one, and a node that many agents share has many: the list is tidied only once
   // it has doubled since it was last tidied, so that searches that pass through the node again and again do
-  // not sort it each time. The search passes over a former holder by itself.
+  // not tidy it each time. The search passes over a former holder by itself. The holders keep their order,
+  // the parent first while it still holds the node.
   if (holders_.size() < 2 * std::max<std::size_t>(keptHolders_, kFewHolders)) return;
-  std::ranges::sort(holders_);
-  holders_.erase(std::ranges::unique(holders_).begin(), holders_.end());
-  const Symbol key = Symbol::FromSegment(name_);
-  std::erase_if(holders_, [&](const EnvTree* holder) { return holder->Child(key) != this; });
+  std::unordered_set<const EnvTree*> kept;
+  std::erase_if(holders_,
+                [&](const EnvTree* holder) { return !IsHeldBy(*holder) || !kept.insert(holder).second; });
   keptHolders_ = holders_.size();
 }
 

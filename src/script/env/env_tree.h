@@ -1,6 +1,7 @@
 // A node of the definition tree, which holds every field of every loaded script.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "script/env/env.h"
+#include "script/env/node_order.h"
 #include "script/ordered_map.h"
 
 namespace Game::Zamber {
@@ -20,6 +22,7 @@ class EnvTree final : public IEnv {
   using Children = OrderedMap<Symbol, EnvTree*>;
 
   EnvTree(RootEnv& root, std::string name, EnvTree* parent, Value value = {});
+  EnvTree(RootEnv& root, Symbol key, EnvTree* parent, Value value = {});
   EnvTree(const EnvTree&) = delete;
   EnvTree& operator=(const EnvTree&) = delete;
 
@@ -70,13 +73,22 @@ class EnvTree final : public IEnv {
   EnvTree& Deepest(Symbol path);
   // Whether `node` is this one or lies anywhere below it.
   bool Reaches(EnvTree& node);
+  // Moves nodes in the order of the tree, after this node has taken over another's children, so that it comes
+  // before each of them again.
+  void PlaceBeforeChildren();
+  // Whether `holder` still has this node as its child.
+  bool IsHeldBy(const EnvTree& holder) const { return holder.Child(key_) == this; }
   // Drops the holders that no longer have this node, and any entered twice, once there are twice as many as
   // were left the last time.
   void ForgetFormerHolders();
 
+  class Search;
+
   RootEnv* root_;
   EnvTree* parent_;
   std::string name_;
+  // The name as the parent's children are keyed.
+  Symbol key_;
   Value value_;
   Children children_;
   std::unique_ptr<std::unordered_map<Symbol, EnvTree*>> index_;
@@ -85,6 +97,11 @@ class EnvTree final : public IEnv {
   std::vector<EnvTree*> holders_;
   // How many were left when the former ones were last dropped.
   std::size_t keptHolders_ = 0;
+  // The node's place in the order of the tree: every node comes before the nodes it holds, so a node that
+  // comes after another cannot lie below it.
+  NodeOrder order_;
+  // The last search that found this node from above and from below.
+  std::uint64_t seenFromAbove_ = 0, seenFromBelow_ = 0;
   bool isAgentDefinition_ = false;
 };
 

@@ -50,9 +50,7 @@ class RootEnv {
 
  private:
   friend class EnvTree;
-  EnvTree& MakeNode(std::string name, EnvTree* parent) {
-    return nodes_.emplace_back(*this, std::move(name), parent);
-  }
+  EnvTree& MakeNode(Symbol key, EnvTree* parent) { return nodes_.emplace_back(*this, key, parent); }
 
   ProcedureTable& globals_;
   std::deque<EnvTree> nodes_;

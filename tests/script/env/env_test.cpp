@@ -1,3 +1,6 @@
+#include <random>
+#include <set>
+
 #include "script/script_test.h"
 #include "script/stub_agent.h"
 
@@ -46,6 +49,70 @@ TEST_F(EnvTest, RefusesACloneThatWouldContainItself) {
   // Once B holds other fields, A.x no longer lies below it.
   Eval("routine(assign(C.c, 3), clone(B, defer(C)), clone(A.x.z, defer(B)))");
   EXPECT_EQ(Eval("A.x.z.c"), "3");
+}
+
+TEST_F(EnvTest, AllowsACloneIntoANodeThatTheSourceNoLongerHolds) {
+  // X.n was held by S.f until f was cloned again from Y, and S has a deep subtree, so the search from S
+  // downwards is still going when the one from X.n upwards comes to f.
+  Eval("assign(X.n.m, 1)");
+  root.Tree().Set("L0.v", 0);
+  for (int i = 1; i < 40; ++i) {
+    root.Tree().Set(fmt::format("L{}.v", i), i);
+    root.Tree().Clone(fmt::format("L{}.Next", i), Symbol(fmt::format("L{}", i - 1)));
+  }
+  Eval(
+      "routine(clone(L39.f, defer(X)), assign(Y.y, 2), clone(L39.f, defer(Y)), clone(X.n.loop, defer(L39)))");
+  EXPECT_THAT(TakeErrors(), ElementsAre());
+  EXPECT_EQ(Eval("X.n.loop.f.y"), "2");
+  EXPECT_EQ(Eval("X.n.loop.Next.v"), "38");
+}
+
+TEST_F(EnvTest, RefusesExactlyTheClonesThatWouldContainThemselves) {
+  // Random clones and assignments among a few names, each clone checked against a walk of all below its
+  // source. The many fields of W, each set right after W, keep the tree renumbering its order.
+  std::mt19937 random(5);
+  const auto pick = [&](int n) { return static_cast<int>(random() % n); };
+  const auto path = [&] {
+    std::string path = fmt::format("N{}", pick(6));
+    for (int depth = pick(4); depth > 0; --depth) path += fmt::format(".n{}", pick(3));
+    return path;
+  };
+  const auto lies_below = [](const EnvTree& top, const EnvTree& node) {
+    std::set<const EnvTree*> seen{&top};
+    std::vector<const EnvTree*> open{&top};
+    while (!open.empty()) {
+      const EnvTree* next = open.back();
+      open.pop_back();
+      if (next == &node) return true;
+      for (const auto& [name, child] : next->children())
+        if (seen.insert(child).second) open.push_back(child);
+    }
+    return false;
+  };
+
+  int refused = 0, allowed = 0;
+  for (int step = 0; step < 3'000; ++step) {
+    root.Tree().Set(fmt::format("W.f{}", step), step);
+    const Symbol target = path(), source = path();
+    if (pick(3) == 0) {
+      root.Tree().Set(target, step);
+      continue;
+    }
+    const EnvTree* deepest = &root.Tree();
+    for (const Symbol segment : target.Segments()) {
+      const EnvTree* child = deepest->FindLocalEnv(segment);
+      if (!child) break;
+      deepest = child;
+    }
+    const EnvTree* from = Node(source);
+    const bool contains = from && from != Node(target) && lies_below(*from, *deepest);
+    root.Tree().Clone(target, source);
+    EXPECT_EQ(TakeErrors().size(), contains ? 1u : 0u)
+        << step << ": " << target.AsDottedString() << " from " << source.AsDottedString();
+    if (from) ++(contains ? refused : allowed);
+  }
+  EXPECT_GT(refused, 200);
+  EXPECT_GT(allowed, 200);
 }
 
 TEST_F(EnvTest, FindsEachOfManyFieldsThroughClonesAndAssignments) {
