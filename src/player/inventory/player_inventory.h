@@ -25,6 +25,7 @@ class PlayerInventory : public Tracked, public Game::Balance::IBalanceProvider {
   static constexpr std::string_view inventorySavePath = "/inventory.save";
 
   void Load();
+  // For whoever changed the items' fields; each change to the list is checked where it is made.
   void Save();
   static void DeleteLocalFiles();
 
@@ -69,6 +70,9 @@ class PlayerInventory : public Tracked, public Game::Balance::IBalanceProvider {
   Event<> onReceivedItem;
 
  private:
+  // Whether the save checks what its text changes, or follows changes checked where they were made.
+  enum class Check { TheText, Done };
+  void Save(Check check);
   // Set-aside items count too, so that one that comes back finds its identifier free.
   bool HoldsUID(std::string_view uid) const;
   std::string UnusedUID() const;
