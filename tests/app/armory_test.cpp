@@ -203,7 +203,9 @@ TEST_F(ArmoryTest, CardsFollowALevelUpAFreeUpgradeAndARebuild) {
   BootToBase();
   ArmoryMenu& armory = The<ArmoryMenu>();
   ASSERT_TRUE(armory.weaponCards.at(2)->isLocked());
-  Ostrel::Exchange::Make([&] { PlayerProfile::instance().GainExp(PlayerProfile::instance().profileData->expTable.expTable.at(0) + 1); });
+  Ostrel::Exchange::Make([&] {
+    PlayerProfile::instance().GainExp(PlayerProfile::instance().profileData->expTable.expTable.at(0) + 1);
+  });
   EXPECT_FALSE(armory.weaponCards.at(2)->isLocked());
 
   ItemLibrary& library = ItemLibrary::instance();

@@ -68,7 +68,8 @@ TEST_F(GearUpgradeTest, QuickUpgradeSpreadsTheGoldEvenlyAndStopsWhenItRunsOut) {
   Fund(HAT, 3);
   Fund(RADIO, 2);
   for (const Slot slot : {HAT, RADIO})
-    Ostrel::Exchange::Make([&] { Profile().wallet->GainCurrency(999, CurrencyTypes::MATERIALS, EnumName(slot)); });
+    Ostrel::Exchange::Make(
+        [&] { Profile().wallet->GainCurrency(999, CurrencyTypes::MATERIALS, EnumName(slot)); });
   OpenGear();
 
   Tap("Quick Upgrade");

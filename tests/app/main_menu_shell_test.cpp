@@ -24,7 +24,8 @@ class ShellTest : public MainMenuTest {
   // As after a battle that took the player into that level.
   void ReturnWithLevel(int level) {
     const Ostrel::ProfileData& data = *Profile().profileData;
-    Ostrel::Exchange::Make([&] { Profile().GainExp(data.expTable.expTable.at(level - 2) + 1 - data.experience); });
+    Ostrel::Exchange::Make(
+        [&] { Profile().GainExp(data.expTable.expTable.at(level - 2) + 1 - data.experience); });
     MainMenu::Instance()->OnStageComplete();
   }
 };

@@ -101,16 +101,19 @@ void BattleResultScreen::OnOkButtonPressed() {
 }
 
 Ostrel::AdFrequencyCapInfo& BattleResultScreen::DailyCap() {
-  return PlayerProfile::instance().profileData->adFrequencyCapInfoList.try_emplace(AdID, ShownCap()).first->second;
+  return PlayerProfile::instance()
+      .profileData->adFrequencyCapInfoList.try_emplace(AdID, ShownCap())
+      .first->second;
 }
 
-// The record is made only by the first ad watched, in its exchange; until then the cap is a fresh one. A count
-// above the cap counts as the cap.
+// The record is made only by the first ad watched, in its exchange; until then the cap is a fresh one. A
+// count above the cap counts as the cap.
 Ostrel::AdFrequencyCapInfo BattleResultScreen::ShownCap() {
   const auto& caps = PlayerProfile::instance().profileData->adFrequencyCapInfoList;
   const auto found = caps.find(AdID);
   Ostrel::AdFrequencyCapInfo cap =
-      found != caps.end() ? found->second : Ostrel::AdFrequencyCapInfo{.ID = AdID, .dailyMaxCount = kDoubleAdsADay};
+      found != caps.end() ? found->second
+                          : Ostrel::AdFrequencyCapInfo{.ID = AdID, .dailyMaxCount = kDoubleAdsADay};
   cap.count = std::min(cap.count, cap.dailyMaxCount);
   return cap;
 }

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <functional>
-#include <fmt/format.h>
 #include <memory>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/core/event.h"
 #include "engine/core/platform.h"

@@ -164,7 +164,8 @@ TEST_F(PlayerInventoryTest, ACombineThatCanMakeNoStarConsumesNone) {
   for (int i = 0; i < 5; ++i) GiveStar("Power", 3, VEST);
   const std::vector<ItemPtr> before = inventory().items;
 
-  EXPECT_TRUE(Changed([&] { return inventory().GetQuickCombineGroups().at(0).Combine(inventory(), true); }).empty());
+  EXPECT_TRUE(
+      Changed([&] { return inventory().GetQuickCombineGroups().at(0).Combine(inventory(), true); }).empty());
   EXPECT_EQ(inventory().items, before);
   EXPECT_THAT(TakeErrors(), ElementsAre("No valid star to create for rank: 4 and Slot:VEST"));
 }

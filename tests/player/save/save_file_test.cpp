@@ -161,6 +161,8 @@ TEST_F(SaveFileTest, AFailedCommitKeepsItsChangesForTheNextAndIsToldOnceUntilOne
   EXPECT_EQ(wallet().GetAmount(CurrencyTypes::GOLD), 260);
 
   fs::remove(obstacle);
+  EXPECT_FALSE(Exchange::AllSaved());
+  EXPECT_FALSE(Exchange::AllSaved()) << "asking commits nothing";
   EXPECT_TRUE(Exchange::Make([] { profile().GainExp(1); }));
   EXPECT_EQ(resumed, 1);
   EXPECT_FALSE(SaveStatus::instance().failing);
@@ -220,7 +222,9 @@ TEST_F(SaveFileTest, AChangeOutsideAnExchangeIsAnErrorThatNamesTheRecordAndTheCh
       {"a pack in an exchange", [&] { Exchange::Make(pack); }, {}},
       {"a star and gold in an exchange", [&] { Exchange::Make([&] { star(), gold(); }); }, {}},
       {"each of two in an exchange of its own", [&] { Exchange::Make(star), Exchange::Make(pack); }, {}},
-      {"gold in an exchange within one apart", [&] { Exchange::MakeApart([&] { Exchange::Make(gold); }); }, {}},
+      {"gold in an exchange within one apart",
+       [&] { Exchange::MakeApart([&] { Exchange::Make(gold); }); },
+       {}},
   };
   profile();
   for (const Case& test : cases) {
