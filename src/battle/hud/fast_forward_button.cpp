@@ -61,7 +61,10 @@ void FastForwardButton::OnAdButtonPressed() {
 }
 
 void FastForwardButton::OnAdWatched() {
-  Profile().fastForwardTimeLeft = secondsGainedByAd;
+  Ostrel::Exchange::Make([this] {
+    Profile().fastForwardTimeLeft = secondsGainedByAd;
+    Profile().Save();
+  });
   ShowBudget();
   if (gameSession_) HUDController::instance()->Resume();
 }
