@@ -41,7 +41,7 @@ Routine StartupRutine::StartGame() {
   } else {
     co_await FadeOut(false);
   }
-  profileData.IncreaseSessionCounter();
+  Exchange::Make([&] { profileData.IncreaseSessionCounter(); });
   Scenes::UnloadAsync(kSceneName);
 }
 

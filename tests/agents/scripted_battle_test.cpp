@@ -42,7 +42,7 @@ class ScriptedBattleTest : public WorldTest,
     }
     BringUpAnalytics();
     // Enough to own every weapon.
-    Ostrel::PlayerProfile::EnsureInitialized().GainExp(1'000'000);
+    Ostrel::Exchange::Make([&] { Ostrel::PlayerProfile::EnsureInitialized().GainExp(1'000'000); });
 
     using Manager = GameSessionManager;
     const auto paths = [](const auto& list) { return std::vector<std::string>(list.begin(), list.end()); };

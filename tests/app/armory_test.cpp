@@ -30,8 +30,8 @@ class ArmoryTest : public GameTest {
   }
 
   static void Hold(int amount, CurrencyTypes type, std::string_view subType = {}) {
-    Wallet().Spend(Wallet().GetAmount(type, subType), type, subType);
-    Wallet().GainCurrency(amount, type, subType);
+    Ostrel::Exchange::Make([&] { Wallet().Spend(Wallet().GetAmount(type, subType), type, subType); });
+    Ostrel::Exchange::Make([&] { Wallet().GainCurrency(amount, type, subType); });
   }
 
   // A player who owns the first two weapons and can pay for any upgrade of the cannon.
@@ -203,7 +203,9 @@ TEST_F(ArmoryTest, CardsFollowALevelUpAFreeUpgradeAndARebuild) {
   BootToBase();
   ArmoryMenu& armory = The<ArmoryMenu>();
   ASSERT_TRUE(armory.weaponCards.at(2)->isLocked());
-  PlayerProfile::instance().GainExp(PlayerProfile::instance().profileData->expTable.expTable.at(0) + 1);
+  Ostrel::Exchange::Make([&] {
+    PlayerProfile::instance().GainExp(PlayerProfile::instance().profileData->expTable.expTable.at(0) + 1);
+  });
   EXPECT_FALSE(armory.weaponCards.at(2)->isLocked());
 
   ItemLibrary& library = ItemLibrary::instance();

@@ -94,7 +94,8 @@ class BattlesInARowTest : public MainMenuTest {
 
 TEST_F(BattlesInARowTest, LeaveTheObjectCountAndTheMemoryFlat) {
   const int battles = std::max(kWarmUp + 2, FromEnvironment("BULWARK_BATTLES", 10));
-  SaveRichProfile().wallet->GainCurrency(10 * battles, CurrencyTypes::STAMINA);
+  Ostrel::Exchange::Make(
+      [&] { SaveRichProfile().wallet->GainCurrency(10 * battles, CurrencyTypes::STAMINA); });
   Boot();
   driver.Wait(1);
 

@@ -70,6 +70,13 @@ class FailedSaves : public StoreTest {
             data.starChestClaimCounters["chest"]};
   }
 
+  // The place of the first text that holds `text` in the drawing order: the later, the higher.
+  static std::ptrdiff_t DrawnAt(std::string_view text) {
+    const std::vector<VisibleText> texts = VisibleTexts();
+    return std::ranges::find_if(texts, [&](const VisibleText& shown) { return Contains(shown.text, text); }) -
+           texts.begin();
+  }
+
   std::string Unfinished() const {
     return ReadFile(saveFolder() / LocalPurchases::kUnfinishedFileName).value_or("");
   }
@@ -107,6 +114,19 @@ TEST_F(FailedSaves, AreToldOnceUntilASaveSucceedsAndLoseWhatTheNextSuccessfulOne
   EXPECT_EQ(Held(PLATINUM), 170);
 }
 
+// Above whatever opens after it, such as the question of the next purchase.
+TEST_F(FailedSaves, StayToldAboveThePopupsThatOpenAfterTheNotice) {
+  OpenStore();
+  BlockSaves();
+  BuyCoins();
+  Press("Claim");
+  TapOn("coins");
+  driver.Until("Confirm");
+  ASSERT_TRUE(driver.Sees(kNotice));
+  EXPECT_GT(DrawnAt(kNotice), DrawnAt("Confirm"));
+  EXPECT_THAT(TakeErrors(), Each(HasSubstr("Could not save")));
+}
+
 TEST_F(FailedSaves, KeepAPaidPurchasePendingUntilItsGrantIsOnTheDisk) {
   for (const bool savedLater : {false, true}) {
     SCOPED_TRACE(savedLater ? "saved later in the run" : "never saved in the run");
@@ -124,7 +144,7 @@ TEST_F(FailedSaves, KeepAPaidPurchasePendingUntilItsGrantIsOnTheDisk) {
     EXPECT_EQ(Held(ENERGY), 80);
     if (savedLater) {
       FreeSaves();
-      Profile().Save();
+      Ostrel::Exchange::Make([&] { Profile().Save(); });
     }
     EXPECT_THAT(Unfinished(), HasSubstr("energy_1 energy_1.")) << "completed before its grant was saved";
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("Could not save")));

@@ -14,7 +14,9 @@ using enum Ostrel::CurrencyTypes;
 
 class FightMenuTest : public MainMenuTest {
  protected:
-  static void LeaveStamina(int amount) { Profile().wallet->Spend(Held(STAMINA) - amount, STAMINA); }
+  static void LeaveStamina(int amount) {
+    Ostrel::Exchange::Make([&] { Profile().wallet->Spend(Held(STAMINA) - amount, STAMINA); });
+  }
 };
 
 TEST_F(FightMenuTest, OpensOnTheNextStageAndStaysCentredInAResizedWindow) {
@@ -77,7 +79,7 @@ TEST_F(FightMenuTest, ADoubleTapPaysAndStartsOnceAndAFailedStartIsRefunded) {
 }
 
 TEST_F(FightMenuTest, TooLittleStaminaOffersARefillAndSpendsNothing) {
-  SaveReturningProfile().progression->CompleteStage(0, 1);
+  Ostrel::Exchange::Make([&] { SaveReturningProfile().progression->CompleteStage(0, 1); });
   Boot();
   const int cost = StageEconomy::GetEnergyCostForStage(1);
   const int coupons = Held(QF_CONSUMABLE);
@@ -131,9 +133,9 @@ TEST_F(FightMenuTest, AQuickFightPaysAtTheLevelItReachesAndListsWhatWasSaved) {
     SCOPED_TRACE(seed);
     Ostrel::PlayerProfile& profile = SaveReturningProfile(1);
     profile.profileData->experience = 0;
-    profile.progression->CompleteStage(1, 1);
-    profile.wallet->GainCurrency(1, QF_CONSUMABLE);
-    profile.Save();
+    Ostrel::Exchange::Make([&] { profile.progression->CompleteStage(1, 1); });
+    Ostrel::Exchange::Make([&] { profile.wallet->GainCurrency(1, QF_CONSUMABLE); });
+    Ostrel::Exchange::Make([&] { profile.Save(); });
     Boot();
     const Tally before = HeldTally();
     Random::Shared() = RandomGenerator(seed);
@@ -153,7 +155,7 @@ TEST_F(FightMenuTest, AQuickFightPaysAtTheLevelItReachesAndListsWhatWasSaved) {
 }
 
 TEST_F(FightMenuTest, AnEarnedChestPaysOnceAndAnotherShowsItsContents) {
-  SaveReturningProfile(0).progression->CompleteStage(0, 0.5f);
+  Ostrel::Exchange::Make([&] { SaveReturningProfile(0).progression->CompleteStage(0, 0.5f); });
   Boot();
   Swipe(-1);
   const int platinum = Held(PLATINUM);

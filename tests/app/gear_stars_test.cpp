@@ -23,7 +23,7 @@ class GearStarsTest : public GearScreensTest {
     for (int i = 0; i < count; ++i) GiveStar(kind, rank, slot);
   }
   void SaveAndOpenGear() {
-    Profile().Save();
+    Ostrel::Exchange::Make([&] { Profile().Save(); });
     OpenGear();
   }
   void OpenSummary() { Tap(*Menu().object().Find("Outfit/Loadout/Summary")); }
@@ -106,7 +106,7 @@ TEST_F(GearStarsTest, AStarIsEquippedInTheActiveLoadoutOnlyAndCanBeTakenOff) {
 TEST_F(GearStarsTest, OnlyABetterStarTakesThePlaceOfItsKind) {
   Wear("CritRate", 3, HAT, 4);
   for (const int rank : {2, 3, 4}) GiveStar("CritRate", rank, HAT);
-  Profile().Save();
+  Ostrel::Exchange::Make([&] { Profile().Save(); });
   Boot();
   const float critRateBefore = CannonInNextBattle(driver).critRate;
   OpenGear();

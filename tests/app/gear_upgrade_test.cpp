@@ -16,14 +16,14 @@ class GearUpgradeTest : public GearScreensTest {
   static void Fund(Slot slot, int levels) {
     for (int level = LevelOf(slot); level < LevelOf(slot) + levels; ++level) {
       for (const Currency& cost : Catalogue(slot).GetUpgradePrice(level)->ToCurrencies()) {
-        Profile().wallet->GainCurrency(cost.ID, cost.amount);
+        Ostrel::Exchange::Make([&] { Profile().wallet->GainCurrency(cost.ID, cost.amount); });
       }
     }
   }
 
   static void SavePennilessProfile() {
     PlayerWallet& wallet = *SaveReturningProfile().wallet;
-    wallet.Spend(wallet.GetAmount(CurrencyTypes::GOLD), CurrencyTypes::GOLD);
+    Ostrel::Exchange::Make([&] { wallet.Spend(wallet.GetAmount(CurrencyTypes::GOLD), CurrencyTypes::GOLD); });
   }
 };
 
@@ -68,7 +68,8 @@ TEST_F(GearUpgradeTest, QuickUpgradeSpreadsTheGoldEvenlyAndStopsWhenItRunsOut) {
   Fund(HAT, 3);
   Fund(RADIO, 2);
   for (const Slot slot : {HAT, RADIO})
-    Profile().wallet->GainCurrency(999, CurrencyTypes::MATERIALS, EnumName(slot));
+    Ostrel::Exchange::Make(
+        [&] { Profile().wallet->GainCurrency(999, CurrencyTypes::MATERIALS, EnumName(slot)); });
   OpenGear();
 
   Tap("Quick Upgrade");
@@ -84,7 +85,7 @@ TEST_F(GearUpgradeTest, QuickUpgradeSpreadsTheGoldEvenlyAndStopsWhenItRunsOut) {
 TEST_F(GearUpgradeTest, APieceAtTheTopLevelOffersNoUpgrade) {
   PlayerProfile& profile = SaveRichProfile();
   profile.inventory->GetGearItem(BOOTS)->level = Catalogue(BOOTS).maxLevel();
-  profile.Save();
+  Ostrel::Exchange::Make([&] { profile.Save(); });
   OpenGear();
   Look("gear-rich");
   EXPECT_FALSE(Piece(BOOTS).canUpgrade->activeSelf());

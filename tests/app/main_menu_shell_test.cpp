@@ -25,7 +25,8 @@ class ShellTest : public MainMenuTest {
   // As after a battle that took the player into that level.
   void ReturnWithLevel(int level) {
     const Ostrel::ProfileData& data = *Profile().profileData;
-    Profile().GainExp(data.expTable.expTable.at(level - 2) + 1 - data.experience);
+    Ostrel::Exchange::Make(
+        [&] { Profile().GainExp(data.expTable.expTable.at(level - 2) + 1 - data.experience); });
     MainMenu::Instance()->OnStageComplete();
   }
 };
@@ -50,7 +51,7 @@ TEST_F(ShellTest, TabsUnlockWithBattlesAndBringTheirCurrencies) {
   EXPECT_TRUE(driver.Sees("Complete Battle 3 to unlock Shop"));
   Look("toast");
 
-  Profile().progression->CompleteStage(0, 1);
+  Ostrel::Exchange::Make([&] { Profile().progression->CompleteStage(0, 1); });
   Press("Gear");
   EXPECT_EQ(MainMenu::Instance()->menuDeck->state(), "Gear");
   EXPECT_TRUE(driver.Sees("50/50"));
@@ -63,7 +64,7 @@ TEST_F(ShellTest, StaminaShowsItsTimerOnlyBelowTheCap) {
   SaveReturningProfile();
   Boot();
   EXPECT_FALSE(driver.Sees("02m 5"));
-  Profile().wallet->Spend(1, CurrencyTypes::STAMINA);
+  Ostrel::Exchange::Make([&] { Profile().wallet->Spend(1, CurrencyTypes::STAMINA); });
   driver.Until("02m 5", 2);
   EXPECT_TRUE(driver.Sees("49/50"));
 }
@@ -166,7 +167,7 @@ TEST_F(ShellTest, ExperienceWithoutANewLevelShowsTheBarAndClosesItself) {
   driver.Step();
   EXPECT_EQ(OpenPopups(), 0);
 
-  Profile().GainExp(60);
+  Ostrel::Exchange::Make([&] { Profile().GainExp(60); });
   MainMenu::Instance()->OnStageComplete();
   driver.Wait(1.2f);
   Look("experience");
@@ -197,7 +198,7 @@ TEST_F(ShellTest, OfSeveralLevelsEachPaysItsOwnRewardOnceAndAtOnce) {
                 "L8,80,0,0,0,0,3,10,0,0\nL9,90,1,0,0,0,0,0,0,0\n");
   SaveReturningProfile();
   Profile().profileData->experience = 31;
-  Profile().profileData->Save();
+  Ostrel::Exchange::Make([&] { Profile().profileData->Save(); });
   Boot();
   ASSERT_EQ(Profile().level(), 4);
   const int gold = Held(CurrencyTypes::GOLD);
@@ -226,7 +227,7 @@ TEST_F(ShellTest, OfSeveralLevelsEachPaysItsOwnRewardOnceAndAtOnce) {
 // 75 platinum and level 6 unlocks the Gas Launcher. The popup shows what the wallet received, beside the
 // weapon.
 TEST_F(ShellTest, LevelsReachedAtOnceShowEveryRewardPaidBesideTheLastOnesWeapon) {
-  SaveReturningProfile(6).GainExp(640);
+  Ostrel::Exchange::Make([&] { SaveReturningProfile(6).GainExp(640); });
   Boot();
   ASSERT_EQ(Profile().level(), 4);
   const std::vector<Ostrel::Currency> before = Profile().wallet->currencies;
@@ -262,14 +263,14 @@ TEST_F(ShellTest, AStartShowsABattlesPayoutThatWasNotYetSeenAndGrantsNothingMore
   {
     const Ostrel::ItemPtr star =
         GiveStar(Ostrel::ItemLibrary::instance().starList[0].ID, 2, Ostrel::LoadoutSlotType::HAT);
-    Profile().inventory->Save();
+    Ostrel::Exchange::Make([&] { Profile().inventory->Save(); });
     Ostrel::ProfileData& data = *Profile().profileData;
     data.rewardsToShow.currencies = {{120, CurrencyTypes::GOLD},
                                      {3, CurrencyTypes::MATERIALS, "hat"},
                                      {2, CurrencyTypes::BLUEPRINTS, "Weapon.AutoCannon"},
                                      {40, CurrencyTypes::EXPERIENCE}};
     data.rewardsToShow.items = {star->itemUID};
-    data.Save();
+    Ostrel::Exchange::Make([&] { data.Save(); });
   }
   Boot();
   const int gold = Held(CurrencyTypes::GOLD);
@@ -319,7 +320,7 @@ TEST_F(ShellTest, EveryCurrencySubTypeComesBackFromASaveIntoItsOwnIcon) {
   }
   Ostrel::ProfileData& data = *Profile().profileData;
   for (const Row& row : rows) data.rewardsToShow.currencies.push_back(row.saved);
-  data.Save();
+  Ostrel::Exchange::Make([&] { data.Save(); });
   EXPECT_THAT(ReadFile(saveFolder() / "profile.save").value_or(""),
               testing::AllOf(HasSubstr("\"materials:dogtags\""),
                              HasSubstr("\"blueprints:weapon.autocannon\""), HasSubstr("\"qf_consumable\"")));

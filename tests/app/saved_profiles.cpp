@@ -46,11 +46,13 @@ PlayerProfile& SaveReturningProfile(int stagesWon, int level) {
 
 PlayerProfile& SaveRichProfile() {
   PlayerProfile& profile = SaveReturningProfile(12, 14);
-  int count = 0;
-  for (const ItemPtr& item : profile.inventory->items) item->level = 3 + count++ % 6;
-  FillWallet(*profile.wallet);
-  GiveStars(profile.loadouts->GetActiveLoadout());
-  profile.Save();
+  Exchange::Make([&] {
+    int count = 0;
+    for (const ItemPtr& item : profile.inventory->items) item->level = 3 + count++ % 6;
+    FillWallet(*profile.wallet);
+    GiveStars(profile.loadouts->GetActiveLoadout());
+    profile.Save();
+  });
   return profile;
 }
 
@@ -58,6 +60,6 @@ ItemPtr GiveStar(std::string_view kind, int rank, LoadoutSlotType slot) {
   auto star = std::make_shared<InventoryItem>(std::string(kind), ItemType::STAR, slot);
   star->level = rank;
   star->isNew = false;
-  PlayerProfile::instance().inventory->ReceiveItem(star, false);
+  Exchange::Make([&] { PlayerProfile::instance().inventory->ReceiveItem(star, false); });
   return star;
 }

@@ -106,7 +106,7 @@ TEST_F(StorePurchases, AMaterialsPackGoesToOneGearSlot) {
 
 TEST_F(StorePurchases, ABundleRunsAcrossTheGuaranteeAndTheCountIsKept) {
   Profile().profileData->starChestClaimCounters["chest"] = 6;
-  Profile().profileData->Save();
+  Ostrel::Exchange::Make([&] { Profile().profileData->Save(); });
   OpenStore();
   TapOn("chest");
   Press("Claim");
@@ -136,7 +136,7 @@ TEST_F(StorePurchases, ABundleRunsAcrossTheGuaranteeAndTheCountIsKept) {
 
 TEST_F(StorePurchases, ACounterBeyondTheGuaranteeGivesItWithTheNextChest) {
   Profile().profileData->starChestClaimCounters["chest"] = 25;
-  Profile().profileData->Save();
+  Ostrel::Exchange::Make([&] { Profile().profileData->Save(); });
   OpenStore();
   EXPECT_TRUE(driver.Sees("1 more until guaranteed"));
   TapOn("chest", "WatchAd");
@@ -266,6 +266,25 @@ TEST_F(StorePurchases, APurchaseLeftPendingIsGrantedOnceAtTheNextStart) {
   EXPECT_EQ(Held(ENERGY), 450);
 }
 
+// Each is granted in an exchange of its own, all in the start's first frames: no change falls outside one.
+TEST_F(StorePurchases, SeveralPurchasesLeftPendingAreEachGrantedOnceAtTheNextStart) {
+  OpenStore();
+  StandIns::Current().purchases.behaviour = StandIn::Behaviour::Stall;
+  for (const char* pack : {"energy_1", "energy_2"}) {
+    TapOn(pack);
+    Press("Buy");
+    // The player gives up waiting for the store.
+    Shop().LoadingScreen->SetActive(false);
+  }
+  EXPECT_EQ(Held(ENERGY), 0);
+
+  Boot();
+  Press("Claim");
+  OpenStore();
+  EXPECT_EQ(Held(ENERGY), 80 + 450);
+  EXPECT_EQ(ReadFile(saveFolder() / LocalPurchases::kUnfinishedFileName), "");
+}
+
 // Neither start's popup replaces the other before the player has seen it.
 TEST_F(StorePurchases, APendingPurchaseAndABattlesUnseenPayoutShareOnePopup) {
   OpenStore();
@@ -275,7 +294,7 @@ TEST_F(StorePurchases, APendingPurchaseAndABattlesUnseenPayoutShareOnePopup) {
   Ostrel::ProfileData& data = *Ostrel::PlayerProfile::instance().profileData;
   data.rewardsToShow.currencies = {
       {120, GOLD}, {3, MATERIALS, "hat"}, {2, BLUEPRINTS, "weapon.autocannon"}, {40, EXPERIENCE}};
-  data.Save();
+  Ostrel::Exchange::Make([&] { data.Save(); });
 
   Boot();
   driver.Wait(3);

@@ -23,8 +23,10 @@ class StoreTest : public GameTest {
   static Ostrel::PlayerProfile& Profile() { return Ostrel::PlayerProfile::instance(); }
   static int Held(Ostrel::CurrencyTypes currency) { return Profile().wallet->GetAmount(currency); }
   static void Hold(Ostrel::CurrencyTypes currency, int amount) {
-    Profile().wallet->Spend(Held(currency), currency);
-    Profile().wallet->GainCurrency(amount, currency);
+    Ostrel::Exchange::Make([&] {
+      Profile().wallet->Spend(Held(currency), currency);
+      Profile().wallet->GainCurrency(amount, currency);
+    });
   }
   static ShopMenu& Shop() { return *MainMenu::Instance()->shopMenu; }
   static std::size_t OpenPopups() { return Ostrel::PopupManager::instance()->activePopups.size(); }

@@ -44,6 +44,14 @@ Aim,"+{0}%",HAT,1,4,2,Gun.Bow.DMG,crit_rate,"5,1","7,0","9,2"
     BringUpAnalytics();
   }
 
+  // The records change only within an exchange: a test changes them as a handler does, each step an exchange
+  // of its own, with the step's result.
+  template <class Change>
+  static auto Changed(Change&& change) {
+    const Ostrel::Exchange exchange;
+    return change();
+  }
+
   static Ostrel::PlayerProfile& profile() { return Ostrel::PlayerProfile::EnsureInitialized(); }
   static Ostrel::PlayerWallet& wallet() { return *profile().wallet; }
   static Ostrel::PlayerInventory& inventory() { return *profile().inventory; }
@@ -58,7 +66,7 @@ Aim,"+{0}%",HAT,1,4,2,Gun.Bow.DMG,crit_rate,"5,1","7,0","9,2"
                                   Ostrel::LoadoutSlotType slot = Ostrel::LoadoutSlotType::HAT) {
     auto star = std::make_shared<Ostrel::InventoryItem>(std::move(kind), Ostrel::ItemType::STAR, slot);
     star->level = rank;
-    inventory().ReceiveItem(star, false);
+    Changed([&] { inventory().ReceiveItem(star, false); });
     return star;
   }
 

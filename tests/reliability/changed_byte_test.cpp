@@ -27,29 +27,29 @@ void Write(const fs::path& path, std::string_view bytes) { std::ofstream(path, s
 // version.
 void SaveVariedProfile() {
   PlayerProfile& profile = SaveReturningProfile(3, 4);
-  profile.wallet->GainCurrency(1234, GOLD);
-  profile.wallet->GainCurrency(56, MATERIALS, "hat");
-  profile.wallet->GainCurrency(7, BLUEPRINTS, "weapon.mortar");
+  Ostrel::Exchange::Make([&] { profile.wallet->GainCurrency(1234, GOLD); });
+  Ostrel::Exchange::Make([&] { profile.wallet->GainCurrency(56, MATERIALS, "hat"); });
+  Ostrel::Exchange::Make([&] { profile.wallet->GainCurrency(7, BLUEPRINTS, "weapon.mortar"); });
   const ItemPtr star = GiveStar("CritRate", 3, LoadoutSlotType::HAT);
   profile.loadouts->GetActiveLoadout().EquipInFirstAvaliblePosition(*star);
-  profile.progression->OnClaimedReward(0, 0);
+  Ostrel::Exchange::Make([&] { profile.progression->OnClaimedReward(0, 0); });
   ProfileData& data = *profile.profileData;
   data.starChestClaimCounters["chest_field"] = 3;
   data.interactionGiftsClaimed.push_back(2);
   data.adFrequencyCapInfoList["BattleScreenX2Ad"] = {
       .ID = "BattleScreenX2Ad", .dailyMaxCount = 3, .count = 1, .lastTimeWatched = DateTime::Now()};
   data.adDailyOneTimeFrequencyCaps["gold_1"] = DateTime::Now();
-  profile.Save();
+  Ostrel::Exchange::Make([&] { profile.Save(); });
 
   data.experience += 25;
-  data.Save();
+  Ostrel::Exchange::Make([&] { data.Save(); });
   profile.wallet->currencies.front().amount += 10;
-  profile.wallet->Save();
+  Ostrel::Exchange::Make([&] { profile.wallet->Save(); });
   ++star->level;
-  profile.inventory->Save();
+  Ostrel::Exchange::Make([&] { profile.inventory->Save(); });
   profile.loadouts->activeLoadout = 1;
-  profile.loadouts->Save();
-  profile.progression->CompleteStage(3, 0.6f);
+  Ostrel::Exchange::Make([&] { profile.loadouts->Save(); });
+  Ostrel::Exchange::Make([&] { profile.progression->CompleteStage(3, 0.6f); });
 }
 
 // Each record as the game holds it once loaded, in the form it would be saved in.

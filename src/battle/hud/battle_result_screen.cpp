@@ -34,9 +34,8 @@ void BattleResultScreen::Init(std::function<void()> completedCallback, int stage
   SetHeader(payout.win);
   SetWeaponStats(playerWeapons);
 
-  Ostrel::AdFrequencyCapInfo& cap = DailyCap();
+  const Ostrel::AdFrequencyCapInfo cap = ShownCap();
   adsDisabled_ |= cap.count >= cap.dailyMaxCount;
-  cap.count = std::min(cap.count, cap.dailyMaxCount);
   UpdateDoubleCounterText();
   AdButton->SetDisabled(adsDisabled_ || !RewardedAds::Instance().AdsLoaded);
 }
@@ -93,19 +92,34 @@ Routine BattleResultScreen::GainDrops(bool doubled) {
 
 void BattleResultScreen::OnOkButtonPressed() {
   PlaySoundFX("MenuClick");
-  Ostrel::ProfileData& data = *PlayerProfile::instance().profileData;
-  data.rewardsToShow = {};
-  data.Save();
+  Ostrel::Exchange::Make([] {
+    Ostrel::ProfileData& data = *PlayerProfile::instance().profileData;
+    data.rewardsToShow = {};
+    data.Save();
+  });
   if (onRewardSequenceCompleted_) onRewardSequenceCompleted_();
 }
 
 Ostrel::AdFrequencyCapInfo& BattleResultScreen::DailyCap() {
-  const Ostrel::AdFrequencyCapInfo fresh{.ID = AdID, .dailyMaxCount = kDoubleAdsADay};
-  return PlayerProfile::instance().profileData->adFrequencyCapInfoList.try_emplace(AdID, fresh).first->second;
+  return PlayerProfile::instance()
+      .profileData->adFrequencyCapInfoList.try_emplace(AdID, ShownCap())
+      .first->second;
+}
+
+// The record is made only by the first ad watched, in its exchange; until then the cap is a fresh one. A
+// count above the cap counts as the cap.
+Ostrel::AdFrequencyCapInfo BattleResultScreen::ShownCap() {
+  const auto& caps = PlayerProfile::instance().profileData->adFrequencyCapInfoList;
+  const auto found = caps.find(AdID);
+  Ostrel::AdFrequencyCapInfo cap =
+      found != caps.end() ? found->second
+                          : Ostrel::AdFrequencyCapInfo{.ID = AdID, .dailyMaxCount = kDoubleAdsADay};
+  cap.count = std::min(cap.count, cap.dailyMaxCount);
+  return cap;
 }
 
 void BattleResultScreen::UpdateDoubleCounterText() {
-  const Ostrel::AdFrequencyCapInfo& cap = DailyCap();
+  const Ostrel::AdFrequencyCapInfo cap = ShownCap();
   doubleAdCounter->text = fmt::format("{0}/{1} left", cap.dailyMaxCount - cap.count, cap.dailyMaxCount);
 }
 
@@ -124,7 +138,7 @@ void BattleResultScreen::OnRewardedVideoWatched() {
     const Ostrel::Exchange exchange;
     Ostrel::AdFrequencyCapInfo& cap = DailyCap();
     cap.lastTimeWatched = DateTime::Now();
-    ++cap.count;
+    cap.count = std::min(cap.count, cap.dailyMaxCount) + 1;
     PlayerProfile::instance().profileData->Save();
     DropManager::Instance().GrantDoubledDrops();
   }

@@ -55,7 +55,9 @@ class BattleResultScreen final : public DropDisplay, public IAdsListener {
   void OnDisable() override;
 
  private:
+  // The double drops' record, made when missing.
   static Ostrel::AdFrequencyCapInfo& DailyCap();
+  static Ostrel::AdFrequencyCapInfo ShownCap();
 
   void SetHeader(bool win);
   void SetWeaponStats(const PlayerWeapons& playerWeapons);

@@ -48,7 +48,7 @@ void FastForwardButton::OnFrame() {
   timeLeft = std::max(timeLeft - Time::RealDelta(), 0.0f);
   if (timeLeft > 0) return SetTimerText(timeLeft);
 
-  Profile().Save();
+  Ostrel::Exchange::Make([] { Profile().Save(); });
   Stop();
   fastForwardbutton->SetChecked(false);
   ShowBudget();
@@ -61,7 +61,10 @@ void FastForwardButton::OnAdButtonPressed() {
 }
 
 void FastForwardButton::OnAdWatched() {
-  Profile().fastForwardTimeLeft = secondsGainedByAd;
+  Ostrel::Exchange::Make([this] {
+    Profile().fastForwardTimeLeft = secondsGainedByAd;
+    Profile().Save();
+  });
   ShowBudget();
   if (gameSession_) HUDController::instance()->Resume();
 }

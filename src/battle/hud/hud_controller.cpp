@@ -41,7 +41,8 @@ void HUDController::OnStart() {
 }
 
 void HUDController::SaveDuringBattle() {
-  if (Stage()) PlayerProfile::instance().profileData->Save();
+  // What the fast forward has used of its time.
+  if (Stage()) Ostrel::Exchange::Make([] { PlayerProfile::instance().profileData->Save(); });
 }
 
 void HUDController::Setup(GameSession& gameSession) {

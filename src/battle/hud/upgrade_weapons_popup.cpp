@@ -50,6 +50,7 @@ void UpgradeWeaponsPopup::OnUpgradeWasChosen(bool wasAutoSelected) {
 }
 
 void UpgradeWeaponsPopup::SaveAutoMode(bool active) {
+  const Ostrel::Exchange exchange;
   Ostrel::ProfileData& data = *PlayerProfile::instance().profileData;
   data.autoModeActive = autoModeActive_ = active;
   data.Save();

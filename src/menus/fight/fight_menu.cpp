@@ -131,7 +131,7 @@ void FightMenu::OnFightButtonPressed() {
   }
 
   PlayMenuClick();
-  Wallet().Spend(stageEnterEnergyCost, CurrencyTypes::STAMINA);
+  Ostrel::Exchange::Make([&] { Wallet().Spend(stageEnterEnergyCost, CurrencyTypes::STAMINA); });
   battleIsPaidFor_ = true;
   MainMenu::Instance()->HideMenus([self = Ref(this), stage = GetSelectedStage(),
                                    paid = stageEnterEnergyCost] { self->StartBattle(stage, paid); });
@@ -140,7 +140,7 @@ void FightMenu::OnFightButtonPressed() {
 void FightMenu::StartBattle(int stage, int paid) {
   battleIsPaidFor_ = false;
   if (startSession(stage, gameSpeed)) return;
-  Wallet().GainCurrency(paid, CurrencyTypes::STAMINA);
+  Ostrel::Exchange::Make([&] { Wallet().GainCurrency(paid, CurrencyTypes::STAMINA); });
   MainMenu::Instance()->ShowMenus();
 }
 
@@ -188,7 +188,7 @@ void FightMenu::UpdateDots() {
 }
 
 void FightMenu::DebugWinSpecificStage(int stageID, float completionPercent) {
-  Progression().CompleteStage(stageID, completionPercent);
+  Ostrel::Exchange::Make([&] { Progression().CompleteStage(stageID, completionPercent); });
   OnStageComplete();
 }
 

@@ -24,7 +24,9 @@ void TempCurrencyPopup::PopulateBlueprintList() {
   }
 }
 
-void TempCurrencyPopup::OnClickPurchaseExp() { PlayerProfile::instance().GainExp(kExpGrant); }
+void TempCurrencyPopup::OnClickPurchaseExp() {
+  Exchange::Make([] { PlayerProfile::instance().GainExp(kExpGrant); });
+}
 
 void TempCurrencyPopup::OnClickClose() {
   GenericResult result;
@@ -33,7 +35,7 @@ void TempCurrencyPopup::OnClickClose() {
 }
 
 void TempCurrencyPopup::Purchase(CurrencyTypes currency, std::string_view subtype) {
-  PlayerProfile::instance().wallet->GainCurrency(kCurrencyGrant, currency, subtype);
+  Exchange::Make([&] { PlayerProfile::instance().wallet->GainCurrency(kCurrencyGrant, currency, subtype); });
 }
 
 }  // namespace Ostrel

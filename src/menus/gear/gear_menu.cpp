@@ -115,6 +115,7 @@ void GearMenu::UpdateDots() {
 }
 
 void GearMenu::OnClickChangeLoadout(int loadoutIndex) {
+  const Exchange exchange;
   LoadoutController& loadouts = *PlayerProfile::instance().loadouts;
   loadouts.activeLoadout = loadoutIndex;
   loadouts.Save();
@@ -169,7 +170,7 @@ void GearMenu::OnClickDebugGetStar() {
   if (!App::platform().isDebugBuild) return;
   const int rank = 1 + Random::Range(0, kMaxStarRank);
   if (ItemPtr star = ItemLibrary::instance().CreateRandomStarItem(rank, PlayerProfile::instance().level())) {
-    Inventory()->ReceiveItem(std::move(star), true);
+    Exchange::Make([&] { Inventory()->ReceiveItem(std::move(star), true); });
     RefreshItemList();
   }
 }

@@ -40,6 +40,7 @@ void InventoryItemIcon::OnClick() {
   popup.onStarWasEquipped.Subscribe(*this, &InventoryItemIcon::OnStarwasEquipped);
 
   if (inventoryItem->isNew && !informativeOnly) {
+    const Exchange exchange;
     inventoryItem->isNew = false;
     PlayerProfile::instance().inventory->Save();
     RefreshMarks();

@@ -75,6 +75,7 @@ void StarInfoPopup::OnFrame() {
 void StarInfoPopup::ShowLock() { lockDeck->SetState(inventoryItem->locked ? "locked" : "open"); }
 
 void StarInfoPopup::OnClickLockItem() {
+  const Exchange exchange;
   inventoryItem->locked = !inventoryItem->locked;
   ShowLock();
   PlayerProfile::instance().inventory->Save();
@@ -82,6 +83,7 @@ void StarInfoPopup::OnClickLockItem() {
 }
 
 void StarInfoPopup::OnClickEquip() {
+  const Exchange exchange;
   Loadout& loadout = ActiveLoadout();
   if (loadout.HaveBetterStarEquipped(*inventoryItem)) {
     ShowToast("Better star already equipped");
@@ -98,13 +100,17 @@ void StarInfoPopup::OnClickEquip() {
 }
 
 void StarInfoPopup::ReplaceStarAt(int position) {
+  const Exchange exchange;
   ActiveLoadout().EquipItem(*inventoryItem, position);
   for (StarSummary* entry : starSummaryList) entry->DisableOnClick();
   starSummaryList.at(position)->AnimateEquipped();
   OnLoadoutChanged(position, false);
 }
 
-void StarInfoPopup::OnClickUnequip() { OnLoadoutChanged(ActiveLoadout().UnequipItem(*inventoryItem), true); }
+void StarInfoPopup::OnClickUnequip() {
+  const Exchange exchange;
+  OnLoadoutChanged(ActiveLoadout().UnequipItem(*inventoryItem), true);
+}
 
 void StarInfoPopup::OnLoadoutChanged(int position, bool removed) {
   PlayerProfile::instance().loadouts->Save();

@@ -5,14 +5,10 @@
 
 namespace Ostrel {
 
-void SaveFailureNotice::OnCreate() {
+void SaveFailureNotice::OnStart() {
   SaveStatus& status = SaveStatus::instance();
   status.onFailed.Subscribe(*this, &SaveFailureNotice::Show);
-  status.onResumed.Subscribe(*this, [this] { shown_ = false; });
-}
-
-void SaveFailureNotice::OnStart() {
-  if (SaveStatus::instance().failing) Show();
+  if (status.failing) Show();
 }
 
 void SaveFailureNotice::OnLateFrame() {
@@ -20,7 +16,6 @@ void SaveFailureNotice::OnLateFrame() {
 }
 
 void SaveFailureNotice::Show() {
-  if (std::exchange(shown_, true)) return;
   // A save fails in the middle of a handler, which must go on whatever the screen does.
   Guarded([this] {
     auto& toast = ShowPopup<QuickInfoPopup>();

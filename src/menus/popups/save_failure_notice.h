@@ -1,5 +1,5 @@
-// Tells the player that their progress could not be saved: once, until a save succeeds again. What they hold
-// stays theirs in the game and goes to the disk with the next save that succeeds.
+// Tells the player that their progress could not be saved: once for each run of failures, as SaveStatus
+// raises it. What they hold stays theirs in the game and goes to the disk with the next save that succeeds.
 #pragma once
 
 #include "engine/core.h"
@@ -18,8 +18,7 @@ class SaveFailureNotice final : public Component {
   static constexpr Vec2 kEnd{0, 640};
 
  protected:
-  void OnCreate() override;
-  // A save may have failed before there was a popup manager, as in the first battle.
+  // A save may have failed before there was a popup manager, as in the first battle: it is told then.
   void OnStart() override;
   // Over whatever opens after it, such as the claim of what could not be saved.
   void OnLateFrame() override;
@@ -27,7 +26,6 @@ class SaveFailureNotice final : public Component {
  private:
   void Show();
 
-  bool shown_ = false;
   Ref<QuickInfoPopup> toast_;
 };
 

@@ -49,6 +49,7 @@ void SettingsPopup::ToggleMusic(bool on) {
   PlayMenuClick();
   Slide(*musicToggleButton, on);
   if (SoundManager* sound = SoundManager::Instance()) sound->ToggleMusicAudio(on);
+  const Ostrel::Exchange exchange;
   Settings().musicOn = on;
   Settings().Save();
 }
@@ -57,6 +58,7 @@ void SettingsPopup::ToggleSound(bool on) {
   PlayMenuClick();
   Slide(*sfxToggleButton, on);
   if (SoundManager* sound = SoundManager::Instance()) sound->ToggleSFXAudio(on);
+  const Ostrel::Exchange exchange;
   Settings().soundSFXOn = on;
   Settings().Save();
 }

@@ -77,6 +77,7 @@ void MainMenu::OnCreate() {
   Ostrel::PopupManager::CreatePopupManager();
   Ostrel::ProfileData& data = *PlayerProfile::EnsureInitialized().profileData;
   if (data.playerName.empty()) {
+    const Ostrel::Exchange exchange;
     data.playerName = "Commander_" + ToText(Random::Range(0, kPlayerNumbers));
     data.Save();
   }
@@ -204,8 +205,10 @@ void MainMenu::ShowUnseenRewards() {
   for (const std::string& uid : data.rewardsToShow.items) {
     popup.AddItem(PlayerProfile::instance().inventory->GetItemWithUID(uid));
   }
-  data.rewardsToShow = {};
-  data.Save();
+  Ostrel::Exchange::Make([&] {
+    data.rewardsToShow = {};
+    data.Save();
+  });
 }
 
 void MainMenu::UpdateAllDots() {

@@ -29,6 +29,11 @@ StoreStaminaItem::StoreStaminaItem() {
   ProductCurrencyType = Ostrel::CurrencyTypes::STAMINA;
 }
 
+void StoreStaminaItem::OnRewardedVideoWatched() {
+  const Ostrel::Exchange exchange;
+  GrantGoods();
+}
+
 StoreTechItem::StoreTechItem() {
   ID = kID;
   ProductCurrencyType = Ostrel::CurrencyTypes::TECH;

@@ -22,7 +22,7 @@ class StoreStaminaItem final : public StoreRefillItem {
 
  protected:
   void RefreshAdOption() override { AdButton->SetActive(RewardedAds::Instance().AdsLoaded); }
-  void OnRewardedVideoWatched() override { GrantGoods(); }
+  void OnRewardedVideoWatched() override;
 };
 
 class StoreTechItem final : public StoreRefillItem {

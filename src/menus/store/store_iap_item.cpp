@@ -2,6 +2,7 @@
 
 #include "foundation/text.h"
 #include "menus/menu_helpers.h"
+#include "player/save/save_file.h"
 #include "services/store/in_app_purchase_handler.h"
 
 std::optional<int> StoreIAPItem::EnergyIn(const Purchasing::Product& product) {
@@ -29,7 +30,9 @@ void StoreIAPItem::OnButtonPurchase() {
       *Product, *this, [this] { HandlePurchaseComplete(); }, [this] { HandlePurchaseFailed(); });
 }
 
+// Within the exchange that notes the purchase, when the store names it.
 void StoreIAPItem::HandlePurchaseComplete() {
+  const Ostrel::Exchange exchange;
   OnIAPurchaseCompleted.Raise();
   GrantGoods();
 }

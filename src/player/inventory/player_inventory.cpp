@@ -131,10 +131,17 @@ void PlayerInventory::SeatWornTwins(LoadoutController& loadouts) {
   if (loadoutsChanged) loadouts.Save();
 }
 
-void PlayerInventory::Save() {
+void PlayerInventory::Save() { Save(Check::TheText); }
+
+void PlayerInventory::Save(Check check) {
   InventorySaveData data{.items = items};
   data.items.insert(data.items.end(), invalidItems.begin(), invalidItems.end());
-  SaveFile(inventorySavePath).Save(data);
+  const SaveFile file(inventorySavePath);
+  if (check == Check::TheText) {
+    file.Save(data);
+  } else {
+    file.SaveChecked(data);
+  }
   needSave = false;
 }
 
@@ -142,6 +149,7 @@ void PlayerInventory::DeleteLocalFiles() { SaveFile(inventorySavePath).Delete();
 
 void PlayerInventory::ReceiveItem(ItemPtr newItem, bool saveInstantly) {
   if (!newItem) return;
+  Exchange::CheckChange(inventorySavePath, "{} {} received", newItem->libraryID, newItem->itemUID);
   if (HoldsUID(newItem->itemUID)) newItem->itemUID = UnusedUID();
 
   items.push_back(std::move(newItem));
@@ -154,6 +162,7 @@ void PlayerInventory::DestroyItem(const InventoryItem& item, bool saveInstantly)
 }
 
 void PlayerInventory::InvalidateItem(ItemPtr item) {
+  Exchange::CheckChange(inventorySavePath, "{} {} set aside", item->libraryID, item->itemUID);
   Remove(item->itemUID);
   invalidItems.push_back(std::move(item));
 }
@@ -173,13 +182,14 @@ bool PlayerInventory::Remove(std::string_view uid) {
   const auto found = std::ranges::find(items, uid, &InventoryItem::itemUID);
   if (found == items.end()) return false;
 
+  Exchange::CheckChange(inventorySavePath, "{} {} removed", (*found)->libraryID, uid);
   items.erase(found);
   return true;
 }
 
 void PlayerInventory::MarkChanged(bool saveInstantly) {
   needSave = true;
-  if (saveInstantly) Save();
+  if (saveInstantly) Save(Check::Done);
 }
 
 ItemPtr PlayerInventory::GetItemWithUID(std::string_view uid) const {
@@ -244,7 +254,7 @@ std::vector<ItemPtr> PlayerInventory::PreformQuickCombine(std::vector<QuickCombi
   std::vector<ItemPtr> results;
   for (QuickCombineGroup& group : groups)
     std::ranges::move(group.Combine(*this, false), std::back_inserter(results));
-  if (needSave) Save();
+  if (needSave) Save(Check::Done);
   return results;
 }
 
@@ -275,7 +285,7 @@ void PlayerInventory::EnsureExistanceOfUnlockedWeapons() {
     if (unlocked && !owned) GrantWeapon(weapon);
     if (!unlocked && owned) WithdrawWeapon(owned);
   }
-  if (needSave) Save();
+  if (needSave) Save(Check::Done);
 }
 
 void PlayerInventory::GrantWeapon(const LibraryWeapon& weapon) {

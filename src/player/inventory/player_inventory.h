@@ -31,6 +31,7 @@ class PlayerInventory : public Tracked, public Game::Balance::IBalanceProvider {
   // wore it keeps the one that fits its slot, and the others keep the identifiers of their own that `Load`
   // gave them.
   void SeatWornTwins(LoadoutController& loadouts);
+  // For whoever changed the items' fields; each change to the list is checked where it is made.
   void Save();
   static void DeleteLocalFiles();
 
@@ -81,6 +82,9 @@ class PlayerInventory : public Tracked, public Game::Balance::IBalanceProvider {
     std::vector<ItemPtr> holders;
   };
 
+  // Whether the save checks what its text changes, or follows changes checked where they were made.
+  enum class Check { TheText, Done };
+  void Save(Check check);
   // Set-aside items count too, so that one that comes back finds its identifier free.
   bool HoldsUID(std::string_view uid) const;
   std::string UnusedUID() const;

@@ -89,7 +89,7 @@ void PlayerProfile::Initialize() {
             });
             return granted && saved;
           },
-      .allSaved = [] { return Exchange::Make([] {}); },
+      .allSaved = &Exchange::AllSaved,
   });
 }
 
@@ -113,7 +113,6 @@ void PlayerProfile::DeleteLocalFiles() {
 int PlayerProfile::level() const { return profileData ? profileData->level() : 1; }
 
 void PlayerProfile::GainExp(int exp) {
-  const Exchange exchange;
   const int levelBefore = level();
   profileData->experience = SaturatingAdd(profileData->experience, exp);
   if (level() > levelBefore) OnLevelUp.Raise();

@@ -27,7 +27,8 @@ class PlayerProfile {
   static void DeleteLocalFiles();
 
   int level() const;
-  // Each level that the gain reaches pays its reward, in the same commit as the experience.
+  // Each level that the gain reaches pays its reward. A change of the records, made within the exchange of
+  // whatever earned the experience.
   void GainExp(int exp);
   // What reaching the level pays: none where a weapon unlocks instead, or past the table's last row.
   std::optional<Currency> LevelReward(int level) const;

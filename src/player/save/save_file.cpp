@@ -3,10 +3,10 @@
 #include <map>
 #include <set>
 
-#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/storage/commit_journal.h"
 #include "engine/storage/files.h"
+#include "foundation/json/parser.h"
 #include "foundation/text/unicode.h"
 
 namespace Ostrel {
@@ -21,7 +21,6 @@ struct SavedRecords {
   void Open();
   // True when all that was staged is decided, or nothing was staged; what was not decided stays staged.
   bool Commit();
-  void NoteCommitInFrame(std::set<std::string> records);
 
   // Also knows each file as the last commit, or the loading, left it: a text of the same stamp is unchanged.
   CommitJournal journal;
@@ -30,15 +29,11 @@ struct SavedRecords {
   // The records saved since the last commit, without those that an earlier one failed to write.
   std::set<std::string> savedSinceCommit;
   int openExchanges = 0;
-  // The outermost exchange runs on a clock of its own.
-  bool apart = false;
   // The files that may hold progress which this run could neither load nor put in a safe place.
   std::set<std::string> protectedFiles;
-  // The commits of the frame `frame` and the records that they changed. A handler whose changes to two
-  // records reach the disk by two commits has forgotten its exchange, and a kill between them leaves a mix.
-  std::int64_t frame = -1;
-  int commitsInFrame = 0;
-  std::set<std::string> changedInFrame;
+  // By file name, the text that the record was last loaded or saved with: what a save changes is told
+  // against it.
+  std::map<std::string, std::string> lastTexts;
 };
 
 SavedRecords& Records() { return WorldState<SavedRecords>(); }
@@ -46,6 +41,33 @@ SavedRecords& Records() { return WorldState<SavedRecords>(); }
 std::optional<std::string> ReadText(const std::filesystem::path& path, std::error_code* error = nullptr) {
   const std::optional<std::string> bytes = ReadFile(path, error);
   return bytes ? std::optional(DecodeTextFile(*bytes)) : std::nullopt;
+}
+
+// The top-level members that differ between two texts of a record, but its version stamp; all of it when
+// either is no object.
+std::vector<std::string> ChangedMembers(std::string_view before, std::string_view after) {
+  JSON::Value old;
+  JSON::Value now;
+  try {
+    old = JSON::Parser::Parse(before);
+    now = JSON::Parser::Parse(after);
+  } catch (const std::exception&) {
+    return {"its text"};
+  }
+  if (!old.IsObject() || !now.IsObject()) return {"its text"};
+  std::vector<std::string> changed;
+  const auto differs = [](const JSON::Value& one, const JSON::Value& other, const std::string& key) {
+    return key != "gameVersion" && one[key].ToString() != other[key].ToString();
+  };
+  for (const JSON::Member& member : now.ObjectValue) {
+    if (differs(now, old, member.key)) changed.push_back(member.key);
+  }
+  for (const JSON::Member& member : old.ObjectValue) {
+    if (now[member.key].IsNull() && differs(now, old, member.key) &&
+        std::ranges::find(changed, member.key) == changed.end())
+      changed.push_back(member.key);
+  }
+  return changed;
 }
 
 std::vector<std::string> NamesOf(const std::vector<CommitJournal::Change>& changes) {
@@ -74,20 +96,17 @@ void SavedRecords::Open() {
 bool SavedRecords::Commit() {
   std::vector<CommitJournal::Change> changes;
   bool refused = false;
-  std::set<std::string> changed;
   for (auto& [name, text] : std::exchange(staged, {})) {
     if (protectedFiles.contains(name)) {
       Log::Error("Could not save {}: the file there could not be loaded.",
                  (std::filesystem::path(App::platform().saveFolder) / name).string());
       refused = true;
     } else if (journal.StampOf(name) != FileStamp::Of(text)) {
-      if (savedSinceCommit.contains(name)) changed.insert(name);
       changes.push_back({name, std::move(text)});
     }
   }
 
   savedSinceCommit.clear();
-  if (!apart) NoteCommitInFrame(std::move(changed));
 
   const std::uint64_t round = journal.round();
   const std::error_code error = journal.Commit(changes);
@@ -119,22 +138,6 @@ bool SavedRecords::Commit() {
   return saved;
 }
 
-// Frames are counted only where the game runs, so a test that calls the records directly is not a handler.
-void SavedRecords::NoteCommitInFrame(std::set<std::string> records) {
-  if (records.empty() || Time::FrameCount() == 0) return;
-  if (Time::FrameCount() != frame) {
-    frame = Time::FrameCount();
-    commitsInFrame = 0;
-    changedInFrame.clear();
-  }
-  const bool wasApart = commitsInFrame > 1 && changedInFrame.size() > 1;
-  ++commitsInFrame;
-  changedInFrame.merge(records);
-  if (wasApart || commitsInFrame < 2 || changedInFrame.size() < 2) return;
-  Log::Error("{} were saved by {} commits within one frame: whatever changed them belongs in one Exchange.",
-             fmt::format("{}", fmt::join(changedInFrame, ", ")), commitsInFrame);
-}
-
 }  // namespace
 
 Exchange::Exchange() { ++Records().openExchanges; }
@@ -149,29 +152,31 @@ bool Exchange::Close() {
   if (--records.openExchanges > 0) return false;
   // One that saved nothing does not try again what earlier commits failed to write, which would be a write a
   // second for the wallet's ticks on a full disk; it is on the disk when nothing waits to be.
-  if (records.savedSinceCommit.empty() && !records.journal.HasUnwrittenChanges()) {
-    records.apart = false;
-    return records.staged.empty() && !SaveStatus::instance().failing;
-  }
-  const bool saved = records.Commit();
-  records.apart = false;
-  return saved;
-}
-
-void Exchange::SetApart() {
-  SavedRecords& records = Records();
-  if (records.openExchanges == 1) records.apart = true;
+  if (records.savedSinceCommit.empty() && !records.journal.HasUnwrittenChanges()) return AllSaved();
+  return records.Commit();
 }
 
 bool Exchange::IsOpen() { return Records().openExchanges > 0; }
+
+bool Exchange::AllSaved() { return Records().staged.empty() && !SaveStatus::instance().failing; }
+
+void Exchange::ReportChangeOutside(std::string_view record, std::string_view change) {
+  Log::Error("{} changed outside an exchange: {}. Whatever changes it belongs in one Exchange, or apart.",
+             record.starts_with('/') ? record.substr(1) : record, change);
+}
 
 SaveStatus& SaveStatus::instance() { return WorldState<SaveStatus>(); }
 
 SaveFile::SaveFile(std::string_view name)
     : file_(std::filesystem::path(App::platform().saveFolder) += name) {}
 
-void SaveFile::Read(const Parser& parse) const {
+void SaveFile::Read(const Parser& parseText) const {
   SavedRecords& records = Records();
+  const Parser parse = [&](std::string_view text) {
+    const bool parsed = parseText(text);
+    if (parsed) records.lastTexts[name()] = text;
+    return parsed;
+  };
   // A decided save that the file could not be given yet is in the journal, and the file is left to be
   // completed by a later commit.
   if (const std::string* pending = records.journal.PendingBytes(name())) {
@@ -202,6 +207,8 @@ void SaveFile::Read(const Parser& parse) const {
   if (const std::optional<std::string> backup = ReadText(file_.backupPath())) parse(*backup);
 }
 
+void SaveFile::KnowNew(std::string text) const { Records().lastTexts[name()] = std::move(text); }
+
 void SaveFile::Recover(const Parser& parse, std::string_view fault) const {
   const std::optional<std::string> backup = ReadText(file_.backupPath());
   const bool backupIsGood = backup && parse(*backup);
@@ -223,8 +230,14 @@ void SaveFile::Recover(const Parser& parse, std::string_view fault) const {
   if (!Exchange::IsOpen()) records.Commit();
 }
 
-void SaveFile::Write(std::string text) const {
+void SaveFile::Write(std::string text, Check check) const {
   SavedRecords& records = Records();
+  std::string& last = records.lastTexts[name()];
+  if (check == Check::TheText && !Exchange::IsOpen() && text != last) {
+    const std::vector<std::string> members = ChangedMembers(last, text);
+    if (!members.empty()) Exchange::CheckChange(name(), "{} saved", fmt::join(members, ", "));
+  }
+  last = text;
   records.staged[name()] = std::move(text);
   records.savedSinceCommit.insert(name());
   if (!Exchange::IsOpen()) records.Commit();

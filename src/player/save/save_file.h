@@ -5,6 +5,8 @@
 #include <memory>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "engine/core/event.h"
 #include "engine/core/platform.h"
 #include "engine/storage/durable_file.h"
@@ -18,6 +20,9 @@ inline constexpr std::string_view kVersionNotSet = "not set";
 // One exchange of the game: a chest claimed, a battle's payout, a purchase. Whatever the records save while
 // one is open reaches the disk as a single commit when the last one closes, so that a kill at any moment
 // leaves all of it or none. Outside an exchange, each save is a commit of its own.
+//
+// A record changes only inside an exchange, or apart (below); each place where one changes says so with
+// CheckChange, and a change anywhere else is an error in the log at once, naming the record and the change.
 //
 // A commit that fails keeps what it held in memory and tries it again with the next one, so the exchange
 // stays in play; SaveStatus tells the player. A grant that must know whether it is on the disk, as one paid
@@ -44,20 +49,27 @@ class Exchange {
     return exchange.Close();
   }
 
-  // The same for what runs on a clock of its own, as the wallet's regeneration, so that whatever a handler
-  // commits in the same frame is not taken for a part of it split off.
-  template <class Grant>
-  static bool MakeApart(Grant&& grant) {
-    Exchange exchange;
-    SetApart();
-    std::forward<Grant>(grant)();
-    return exchange.Close();
+  // A change apart: one that is no player's doing but runs on a clock of its own, the loading and the
+  // wallet's regeneration. It is a single commit, as an exchange is, and what it changes needs no exchange.
+  // Nothing else is apart.
+  template <class Change>
+  static bool MakeApart(Change&& change) {
+    return Make(std::forward<Change>(change));
   }
 
   static bool IsOpen();
+  // Whether everything saved so far is on the disk. Unlike an exchange, asking commits nothing.
+  static bool AllSaved();
+
+  // Called where `record` (a save file's name, as "/wallet.save") changes, before the change: an error in the
+  // log unless an exchange is open or the change is apart. `change` says what changes, as "gold +50".
+  template <class... Args>
+  static void CheckChange(std::string_view record, fmt::format_string<Args...> change, Args&&... args) {
+    if (!IsOpen()) ReportChangeOutside(record, fmt::format(change, std::forward<Args>(args)...));
+  }
 
  private:
-  static void SetApart();
+  static void ReportChangeOutside(std::string_view record, std::string_view change);
 
   bool open_ = true;
 };
@@ -99,14 +111,26 @@ class SaveFile {
   template <class Record>
   std::unique_ptr<Record> LoadOrMakeNew() const {
     std::unique_ptr<Record> record = Load<Record>();
-    return record ? std::move(record) : std::make_unique<Record>();
+    if (record) return record;
+    record = std::make_unique<Record>();
+    KnowNew(SaveFormat::Write(*record));
+    return record;
   }
 
-  // Stamps the record with the app's version first.
+  // Stamps the record with the app's version first. For a record whose fields its caller changed: what the
+  // text changes is checked as Exchange::CheckChange does, by the members that differ from the text last
+  // loaded or saved.
   template <class Record>
   void Save(Record& record) const {
     record.gameVersion = App::platform().appVersion;
-    Write(SaveFormat::Write(record));
+    Write(SaveFormat::Write(record), Check::TheText);
+  }
+
+  // The same for a change that was checked where it was made.
+  template <class Record>
+  void SaveChecked(Record& record) const {
+    record.gameVersion = App::platform().appVersion;
+    Write(SaveFormat::Write(record), Check::Done);
   }
 
   void Delete() const;
@@ -118,8 +142,11 @@ class SaveFile {
   using Parser = std::function<bool(std::string_view text)>;
 
   void Read(const Parser& parse) const;
+  // The text of a record made new, against which its first save is told.
+  void KnowNew(std::string text) const;
   void Recover(const Parser& parse, std::string_view fault) const;
-  void Write(std::string text) const;
+  enum class Check { TheText, Done };
+  void Write(std::string text, Check check) const;
   std::string name() const { return file_.path().filename().string(); }
 
   DurableFile file_;

@@ -31,17 +31,23 @@ void PlayerProgression::Save() {
   onProgressionDidChange.Raise();
 }
 
+void PlayerProgression::Commit() {
+  SaveFile(progressionSavePath).SaveChecked(*this);
+  onProgressionDidChange.Raise();
+}
+
 void PlayerProgression::DeleteLocalFiles() { SaveFile(progressionSavePath).Delete(); }
 
 void PlayerProgression::CompleteStage(int stageID, float completionPercent) {
   StageProgression* stage = FindBy(stageProgression, &StageProgression::stageID, stageID);
+  if (stage && completionPercent <= stage->completionPercent) return;
+  Exchange::CheckChange(progressionSavePath, "stage {} completed at {}", stageID, completionPercent);
   if (!stage) {
     stageProgression.push_back({.stageID = stageID, .completionPercent = completionPercent});
-    Save();
-  } else if (completionPercent > stage->completionPercent) {
+  } else {
     stage->completionPercent = completionPercent;
-    Save();
   }
+  Commit();
 }
 
 float PlayerProgression::GetCompletionPercent(int stageID) const {
@@ -82,10 +88,11 @@ void PlayerProgression::OnClaimedReward(int stageID, int rewardID) {
     Log::Error("stage:{} -  reward:{} :: this reward should not be claimable!", stageID, rewardID);
     return;
   }
+  Exchange::CheckChange(progressionSavePath, "chest {} of stage {} claimed", rewardID, stageID);
   for (StageProgression& stage : stageProgression) {
     if (stage.stageID == stageID) stage.rewardClaimed[rewardID] = true;
   }
-  Save();
+  Commit();
 }
 
 }  // namespace Ostrel

@@ -48,6 +48,10 @@ class PlayerProgression {
   std::string gameVersion{kVersionNotSet};
   std::vector<StageProgression> stageProgression;
   Event<> onProgressionDidChange;
+
+ private:
+  // Saves a change that was checked where it was made.
+  void Commit();
 };
 
 }  // namespace Ostrel

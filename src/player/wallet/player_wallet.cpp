@@ -51,6 +51,7 @@ void PlayerWallet::GainCurrency(std::string_view currencyID, int amount) {
   gain.ID = currencyID;
   gain.amount = amount;
 
+  Exchange::CheckChange(walletSavePath, "{} {:+}", gain.ID, amount);
   if (Currency* entry = FindBy(currencies, &Currency::ID, gain.ID)) {
     entry->amount = SaturatingAdd(entry->amount, amount);
     Commit();
@@ -84,6 +85,7 @@ bool PlayerWallet::Spend(int amount, CurrencyTypes type, std::string_view subID)
 
   const Currency cost(amount, type, subID);
   if (Currency* entry = FindBy(currencies, &Currency::ID, cost.ID)) {
+    Exchange::CheckChange(walletSavePath, "{} spent {}", cost.ID, amount);
     entry->amount = SaturatingSubtract(entry->amount, amount);
     Commit();
     onSpent.Raise(cost);
@@ -95,6 +97,7 @@ bool PlayerWallet::Spend(const Price& price) {
   if (!CanAfford(price)) return false;
 
   std::vector<Currency> spent;
+  Exchange::CheckChange(walletSavePath, "price {} paid", price.ID);
   for (const Currency& cost : price.ToCurrencies()) {
     for (Currency& entry : currencies) {
       if (entry.ID != cost.ID) continue;
@@ -141,7 +144,7 @@ std::string PlayerWallet::FormatTime(TimeSpan timeSpan) {
 }
 
 void PlayerWallet::Commit() {
-  Save();
+  SaveFile(walletSavePath).SaveChecked(*this);
   onWalletDidChange.Raise();
 }
 

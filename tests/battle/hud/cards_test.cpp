@@ -10,7 +10,7 @@ class CardsTest : public HudTest {
  protected:
   void UnlockAutoMode() {
     for (int number = 0; number < hud().upgradeWeaponsPopup->autoOptionUnlockBattle; ++number) {
-      profile().progression->CompleteStage(number, 1);
+      Ostrel::Exchange::Make([&] { profile().progression->CompleteStage(number, 1); });
     }
   }
 

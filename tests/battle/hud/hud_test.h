@@ -17,7 +17,10 @@ class HudTest : public GameTest, protected BattleAccess {
     std::string rows;
     for (int wave = 1; wave <= 4; ++wave) rows += fmt::format("{0},{0}000,1,Enemy.Walker,1,0,,\n", wave);
     WriteDataFile(kFirstStagePath, StageSheet(rows));
-    if (!intro) Ostrel::PlayerProfile::EnsureInitialized().profileData->IncreaseSessionCounter();
+    if (!intro) {
+      Ostrel::Exchange::Make(
+          [&] { Ostrel::PlayerProfile::EnsureInitialized().profileData->IncreaseSessionCounter(); });
+    }
     Boot();
   }
 

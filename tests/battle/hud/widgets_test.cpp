@@ -91,6 +91,9 @@ TEST_F(HudTest, AnAdBuysFastForwardWhichRunsOutEvenWhilePaused) {
   WatchAd("Free");
   EXPECT_TRUE(driver.Sees("05m 00s"));
   EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_THAT(ReadFile(saveFolder() / "profile.save").value_or(""),
+              testing::HasSubstr(R"("fastForwardTimeLeft":300.0)"))
+      << "the ad's time is saved with it";
 
   driver.Tap("/HUD/FastForward/Toggle");
   driver.Wait(1.5f);

@@ -148,7 +148,7 @@ TEST_F(DropTest, ABattleThatReachesALevelPaysAtThatLevel) {
     int paidTheNewWeapon = 0;
     for (int seed = 1; seed <= 12; ++seed) {
       profile.profileData->experience = profile.profileData->expTable.expTable.at(level - 2) - 1;
-      profile.inventory->EnsureExistanceOfUnlockedWeapons();
+      Ostrel::Exchange::Make([&] { profile.inventory->EnsureExistanceOfUnlockedWeapons(); });
       Random::Shared() = RandomGenerator(seed);
       drops.Init(stage());
       drops.OnAllWavesDefeated();

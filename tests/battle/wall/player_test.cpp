@@ -70,7 +70,7 @@ TEST_F(BattleTest, TheLoadoutsStarsStrengthenTheWall) {
   for (const char* id : {"WallHealth", "Salvage"}) {
     const auto star =
         std::make_shared<Ostrel::InventoryItem>(id, Ostrel::ItemType::STAR, Ostrel::LoadoutSlotType::VEST);
-    profile.inventory->ReceiveItem(star, false);
+    Ostrel::Exchange::Make([&] { profile.inventory->ReceiveItem(star, false); });
     profile.loadouts->GetActiveLoadout().EquipInFirstAvaliblePosition(*star);
   }
   StartBattle();

@@ -8,9 +8,9 @@ using testing::ElementsAre;
 using PlayerInventoryTest = PlayerTest;
 
 TEST_F(PlayerInventoryTest, UpgradedWeaponsOutlastALostProfile) {
-  profile().GainExp(300);
+  Changed([&] { profile().GainExp(300); });
   inventory().GetWeaponByID("Weapon.Ray")->level = 3;
-  inventory().Save();
+  Changed([&] { inventory().Save(); });
   ProfileData::DeleteLocalFiles();
 
   for (int start = 0; start < 2; ++start) {
@@ -18,7 +18,7 @@ TEST_F(PlayerInventoryTest, UpgradedWeaponsOutlastALostProfile) {
     EXPECT_EQ(inventory().GetAvalibleWeapons().size(), 1u);
     EXPECT_EQ(inventory().invalidItems.size(), 1u);
   }
-  profile().GainExp(300);
+  Changed([&] { profile().GainExp(300); });
   Restart();
 
   EXPECT_EQ(inventory().GetWeaponByID("Weapon.Ray")->level, 3);
@@ -28,10 +28,10 @@ TEST_F(PlayerInventoryTest, UpgradedWeaponsOutlastALostProfile) {
 
 TEST_F(PlayerInventoryTest, AnItemWithoutALibraryEntryWaitsUntilItHasOneAgain) {
   const std::string uid = GiveStar("Comet", 5)->itemUID;
-  inventory().Save();
+  Changed([&] { inventory().Save(); });
   Restart();
   EXPECT_FALSE(inventory().GetItemWithUID(uid));
-  inventory().Save();
+  Changed([&] { inventory().Save(); });
 
   WriteDataFile("Inventory/stars.csv", "ID,GearSlot,MinimumRank\nComet,HAT,1\n");
   Restart();
@@ -43,7 +43,7 @@ TEST_F(PlayerInventoryTest, IdentifiersFollowTheSeedYetNeverRepeatOnesThatAreOwn
     Restart();
     GiveStar("Power", 1);
     GiveStar("Aim", 1);
-    inventory().Save();
+    Changed([&] { inventory().Save(); });
     std::vector<std::string> uids;
     for (const ItemPtr& item : inventory().items) uids.push_back(item->itemUID);
     return uids;
@@ -97,7 +97,7 @@ TEST_F(PlayerInventoryTest, ItemsReadWithOneIdentifierAreEquippedAndCombinedApar
   };
   const std::string worn = stars().at(3)->itemUID;
   loadout().EquipItem(*inventory().GetItemWithUID(worn), 0);
-  profile().loadouts->Save();
+  Changed([&] { profile().loadouts->Save(); });
   Restart();
 
   // The first to hold an identifier keeps it; the stars keep theirs from the first start on.
@@ -124,12 +124,12 @@ TEST_F(PlayerInventoryTest, AWornItemKeepsItsIdentifierFromATwinThatIsSetAside) 
       R"({"gameVersion":"1","items":[{"itemUID":"twin","libraryID":"Power","level":2,"slot":"VEST"}]})");
   const ItemPtr power = inventory().GetItemWithUID("twin");
   loadout().EquipItem(*power, 0);
-  profile().loadouts->Save();
+  Changed([&] { profile().loadouts->Save(); });
   // Saved ahead of it by a build whose library had that star.
   auto gone = std::make_shared<InventoryItem>(*power);
   gone->libraryID = "Gone";
   inventory().items.insert(inventory().items.begin(), gone);
-  inventory().Save();
+  Changed([&] { inventory().Save(); });
   Restart();
 
   const ItemPtr worn = inventory().GetItemWithUID("twin");
@@ -229,7 +229,7 @@ TEST_F(PlayerInventoryTest, OnlySpareStarsOfOneRankAndSlotCombine) {
   std::vector<QuickCombineGroup> groups = inventory().GetQuickCombineGroups();
   ASSERT_EQ(groups.size(), 1u);
   EXPECT_EQ(groups[0].numItemsToSacrifice(), 10);
-  const std::vector<ItemPtr> made = inventory().PreformQuickCombine(groups);
+  const std::vector<ItemPtr> made = Changed([&] { return inventory().PreformQuickCombine(groups); });
   Restart();
 
   ASSERT_EQ(made.size(), 2u);
@@ -242,7 +242,8 @@ TEST_F(PlayerInventoryTest, ACombineThatCanMakeNoStarConsumesNone) {
   for (int i = 0; i < 5; ++i) GiveStar("Power", 3, VEST);
   const std::vector<ItemPtr> before = inventory().items;
 
-  EXPECT_TRUE(inventory().GetQuickCombineGroups().at(0).Combine(inventory(), true).empty());
+  EXPECT_TRUE(
+      Changed([&] { return inventory().GetQuickCombineGroups().at(0).Combine(inventory(), true); }).empty());
   EXPECT_EQ(inventory().items, before);
   EXPECT_THAT(TakeErrors(), ElementsAre("No valid star to create for rank: 4 and Slot:VEST"));
 }

@@ -22,8 +22,8 @@ TEST_F(PlayerProfileTest, AGainAcrossTwoLevelsIsOneLevelUpThatGrantsBothWeapons)
       [&] { events.push_back(fmt::format("{} weapons", inventory().GetAvalibleWeapons().size())); });
   profile().onGainExp.Subscribe([&](int exp) { events.push_back(std::to_string(exp)); });
 
-  profile().GainExp(0);
-  profile().GainExp(300);
+  Changed([&] { profile().GainExp(0); });
+  Changed([&] { profile().GainExp(300); });
 
   EXPECT_THAT(events, ElementsAre("0", "3 weapons", "300"));
   EXPECT_EQ(profile().GetLevelBeforeExp(125), 2);
@@ -32,8 +32,8 @@ TEST_F(PlayerProfileTest, AGainAcrossTwoLevelsIsOneLevelUpThatGrantsBothWeapons)
 }
 
 TEST_F(PlayerProfileTest, ExperienceSaturates) {
-  profile().GainExp(300);
-  profile().GainExp(std::numeric_limits<int>::max());
+  Changed([&] { profile().GainExp(300); });
+  Changed([&] { profile().GainExp(std::numeric_limits<int>::max()); });
   Restart();
 
   EXPECT_EQ(profile().profileData->experience, std::numeric_limits<int>::max());
@@ -57,7 +57,7 @@ TEST_F(PlayerProfileTest, AnAdCapStartsAfreshAtTheFirstLoadOfANewDay) {
   auto& caps = profile().profileData->adFrequencyCapInfoList;
   caps["yesterday"] = {.count = 3, .lastTimeWatched = DateTime::Today() - TimeSpan(1)};
   caps["today"] = {.count = 3, .lastTimeWatched = DateTime::Today()};
-  profile().profileData->IncreaseSessionCounter();
+  Changed([&] { profile().profileData->IncreaseSessionCounter(); });
   Restart();
 
   EXPECT_EQ(profile().profileData->adFrequencyCapInfoList.at("yesterday").count, 0);

@@ -5,6 +5,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 class SaveFileTest : public PlayerTest {
@@ -66,7 +67,7 @@ TEST_F(SaveFileTest, WithoutAGoodBackupTheRecordIsNew) {
 
   EXPECT_EQ(ExperienceAfterRestart(), 0);
   EXPECT_EQ(TakeErrors().size(), 1u);
-  profile().GainExp(5);
+  Changed([&] { profile().GainExp(5); });
   EXPECT_EQ(ExperienceAfterRestart(), 5);
 }
 
@@ -82,7 +83,7 @@ TEST_F(SaveFileTest, AFileThatCannotBeOpenedIsNeverWrittenOver) {
   fs::create_symlink(file.path(), file.path());
   WriteSaveFile("profile.save.bak", ProfileWith(120));
 
-  profile().GainExp(1);
+  Changed([&] { profile().GainExp(1); });
 
   EXPECT_EQ(profile().profileData->experience, 121);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not open"), HasSubstr("Could not save")));
@@ -91,9 +92,9 @@ TEST_F(SaveFileTest, AFileThatCannotBeOpenedIsNeverWrittenOver) {
 }
 
 TEST_F(SaveFileTest, AFailedWriteIsLoggedAndLeavesTheOldFileWhole) {
-  profile().GainExp(7);
+  Changed([&] { profile().GainExp(7); });
   fs::create_directory(saveFolder() / "records.commit.tmp");
-  profile().GainExp(1);
+  Changed([&] { profile().GainExp(1); });
 
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not save profile.save")));
   EXPECT_EQ(ExperienceAfterRestart(), 7);
@@ -127,7 +128,7 @@ TEST_F(SaveFileTest, WhatAnExchangeSavesIsOneCommit) {
     EXPECT_TRUE(outer.Close());
   }
   EXPECT_NE(round(), after);
-  wallet().Spend(1, CurrencyTypes::GOLD);
+  Changed([&] { wallet().Spend(1, CurrencyTypes::GOLD); });
   const std::string spent = round();
   // A save that changes nothing writes nothing.
   wallet().Save();
@@ -153,13 +154,15 @@ TEST_F(SaveFileTest, AFailedCommitKeepsItsChangesForTheNextAndIsToldOnceUntilOne
     wallet().GainCurrency(50, CurrencyTypes::GOLD);
     profile().progression->CompleteStage(0, 1);
   }));
-  wallet().GainCurrency(10, CurrencyTypes::GOLD);
+  Changed([&] { wallet().GainCurrency(10, CurrencyTypes::GOLD); });
   EXPECT_FALSE(Exchange::Make([] {})) << "nothing of its own, but the earlier changes still wait";
   EXPECT_EQ(failed, 1);
   EXPECT_TRUE(SaveStatus::instance().failing);
   EXPECT_EQ(wallet().GetAmount(CurrencyTypes::GOLD), 260);
 
   fs::remove(obstacle);
+  EXPECT_FALSE(Exchange::AllSaved());
+  EXPECT_FALSE(Exchange::AllSaved()) << "asking commits nothing";
   EXPECT_TRUE(Exchange::Make([] { profile().GainExp(1); }));
   EXPECT_EQ(resumed, 1);
   EXPECT_FALSE(SaveStatus::instance().failing);
@@ -173,38 +176,63 @@ TEST_F(SaveFileTest, AFailedCommitKeepsItsChangesForTheNextAndIsToldOnceUntilOne
   EXPECT_EQ(profile().profileData->experience, 1);
 }
 
-// A handler that changes two records without an exchange commits them apart, and a kill between the two
-// leaves a mix; the tests of the running game fail on the error it logs.
-TEST_F(SaveFileTest, TwoRecordsSavedApartWithinOneFrameAreAnError) {
+// A handler that changes the records outside an exchange commits each change apart, and a kill between two
+// of them leaves a mix, even within one record, as a pack's price and its gold. Each such change is an error
+// at once, naming the record and the change, and the tests of the running game fail on it.
+TEST_F(SaveFileTest, AChangeOutsideAnExchangeIsAnErrorThatNamesTheRecordAndTheChange) {
   const auto star = [] {
     inventory().ReceiveItem(std::make_shared<InventoryItem>("Power", ItemType::STAR, LoadoutSlotType::HAT),
                             true);
   };
   const auto gold = [] { wallet().GainCurrency(5, CurrencyTypes::GOLD); };
+  const auto pack = [] {
+    wallet().Spend(3, CurrencyTypes::GOLD);
+    wallet().GainCurrency(2, CurrencyTypes::STAMINA);
+  };
+  const auto music = [] {
+    ProfileData& data = *profile().profileData;
+    data.musicOn = !data.musicOn;
+    data.Save();
+  };
   struct Case {
     const char* handler;
     std::function<void()> run;
-    bool apart;
+    std::vector<const char*> errors;
   };
   const Case cases[] = {
-      {"a star and gold", [&] { star(), gold(); }, true},
-      {"a star in an exchange, and gold", [&] { Exchange::Make(star), gold(); }, true},
-      {"a star and gold in an exchange", [&] { Exchange::Make([&] { star(), gold(); }); }, false},
-      {"a star, and gold on a clock of its own", [&] { star(), Exchange::MakeApart(gold); }, false},
-      {"gold twice", [&] { gold(), gold(); }, false},
-      {"a star, then gold in the next frame", [&] { star(), RunFrames(), gold(); }, false},
+      {"gold", gold, {"wallet.save changed outside an exchange: gold +5"}},
+      {"a pack's price and its stamina",
+       pack,
+       {"wallet.save changed outside an exchange: gold spent 3",
+        "wallet.save changed outside an exchange: stamina +2"}},
+      {"a star in an exchange, and gold",
+       [&] { Exchange::Make(star), gold(); },
+       {"wallet.save changed outside an exchange: gold +5"}},
+      {"a star, and gold apart", [&] { star(), Exchange::MakeApart(gold); }, {"inventory.save changed"}},
+      {"a stage won and its chest claimed",
+       [] { profile().progression->CompleteStage(4, 1), profile().progression->OnClaimedReward(4, 0); },
+       {"progression.save changed outside an exchange: stage 4 completed at 1",
+        "progression.save changed outside an exchange: chest 0 of stage 4 claimed"}},
+      {"a field changed and saved", music, {"profile.save changed outside an exchange: musicOn saved"}},
+      {"experience, with a level's weapon",
+       [] { profile().GainExp(100); },
+       {"inventory.save changed outside an exchange: Weapon.Bow",
+        "profile.save changed outside an exchange: experience, level saved"}},
+      {"a save that changes nothing", [] { profile().profileData->Save(), wallet().Save(); }, {}},
+      {"a pack in an exchange", [&] { Exchange::Make(pack); }, {}},
+      {"a star and gold in an exchange", [&] { Exchange::Make([&] { star(), gold(); }); }, {}},
+      {"each of two in an exchange of its own", [&] { Exchange::Make(star), Exchange::Make(pack); }, {}},
+      {"gold in an exchange within one apart",
+       [&] { Exchange::MakeApart([&] { Exchange::Make(gold); }); },
+       {}},
   };
   profile();
   for (const Case& test : cases) {
     SCOPED_TRACE(test.handler);
-    RunFrames();
     test.run();
-    const std::vector<std::string> errors = TakeErrors();
-    EXPECT_EQ(errors.size(), test.apart ? 1u : 0u);
-    if (test.apart) {
-      EXPECT_THAT(errors.front(),
-                  HasSubstr("inventory.save, wallet.save were saved by 2 commits within one frame"));
-    }
+    std::vector<testing::Matcher<std::string>> expected;
+    for (const char* error : test.errors) expected.push_back(HasSubstr(error));
+    EXPECT_THAT(TakeErrors(), ElementsAreArray(expected));
   }
 }
 
@@ -220,9 +248,9 @@ TEST_F(SaveFileTest, AFileThatIsNotWhatWasLastSavedIsKeptAsideAndReplaced) {
     SCOPED_TRACE(test.changedLast);
     PlayerProfile::DeleteLocalFiles();
     Restart();
-    wallet().GainCurrency(100, CurrencyTypes::GOLD);
-    wallet().GainCurrency(50, CurrencyTypes::GOLD);
-    if (!test.changedLast) profile().GainExp(1);
+    Changed([&] { wallet().GainCurrency(100, CurrencyTypes::GOLD); });
+    Changed([&] { wallet().GainCurrency(50, CurrencyTypes::GOLD); });
+    if (!test.changedLast) Changed([&] { return profile().GainExp(1); });
     // Still a wallet, but no longer the one that was saved.
     const std::string damaged = ReplaceAll(*SaveText("wallet.save"), "amount", "amounq");
     WriteSaveFile("wallet.save", damaged);
@@ -240,9 +268,9 @@ TEST_F(SaveFileTest, AFileThatIsNotWhatWasLastSavedIsKeptAsideAndReplaced) {
 }
 
 TEST_F(SaveFileTest, AMissingFileThatTheJournalNamesGivesWayToItsBackup) {
-  wallet().GainCurrency(100, CurrencyTypes::GOLD);
-  wallet().GainCurrency(50, CurrencyTypes::GOLD);
-  profile().GainExp(1);
+  Changed([&] { wallet().GainCurrency(100, CurrencyTypes::GOLD); });
+  Changed([&] { wallet().GainCurrency(50, CurrencyTypes::GOLD); });
+  Changed([&] { profile().GainExp(1); });
   fs::remove(saveFolder() / "wallet.save");
 
   Restart();
@@ -269,8 +297,8 @@ TEST_F(SaveFileTest, AFolderWithoutAJournalLoadsAsItStandsAndGetsOneWithItsFirst
 TEST_F(SaveFileTest, DeletingTheFilesTakesTheBackupsToo) {
   profile().Save();
   profile().Save();
-  profile().progression->CompleteStage(0, 0.5f);
-  profile().progression->CompleteStage(0, 1);
+  Changed([&] { profile().progression->CompleteStage(0, 0.5f); });
+  Changed([&] { profile().progression->CompleteStage(0, 1); });
 
   PlayerProfile::DeleteLocalFiles();
 

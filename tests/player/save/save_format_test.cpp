@@ -74,7 +74,7 @@ TEST_F(SaveFormatTest, ABareListOfItemsIsReadAndRewrittenInTheNewerForm) {
 TEST_F(SaveFormatTest, ValuesThatJsonCannotHoldDoNotSpoilTheFile) {
   profile().profileData->fastForwardTimeLeft = std::numeric_limits<float>::quiet_NaN();
   profile().profileData->playerName = "bad \xFF byte";
-  profile().GainExp(120);
+  Changed([&] { profile().GainExp(120); });
   Restart();
 
   EXPECT_EQ(profile().profileData->experience, 120);

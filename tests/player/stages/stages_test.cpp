@@ -14,9 +14,9 @@ TEST_F(StagesTest, OnlyTheBestWinCountsAndStagesOpenInOrder) {
   int saves = 0;
   progression.onProgressionDidChange.Subscribe([&] { ++saves; });
 
-  progression.CompleteStage(0, 0.7f);
-  progression.CompleteStage(0, 0.4f);
-  progression.CompleteStage(2, 1);
+  Changed([&] { progression.CompleteStage(0, 0.7f); });
+  Changed([&] { progression.CompleteStage(0, 0.4f); });
+  Changed([&] { progression.CompleteStage(2, 1); });
 
   EXPECT_EQ(saves, 2);
   EXPECT_EQ(progression.GetCompletionPercent(0), 0.7f);
@@ -28,14 +28,14 @@ TEST_F(StagesTest, OnlyTheBestWinCountsAndStagesOpenInOrder) {
 
 TEST_F(StagesTest, EachChestHasItsThresholdAndOpensOnce) {
   for (const auto& [completion, chests] : {std::pair{0.0001f, 0}, {0.49f, 1}, {0.5f, 2}, {1.0f, 3}}) {
-    profile().progression->CompleteStage(0, completion);
+    Changed([&] { profile().progression->CompleteStage(0, completion); });
     for (int chest = 0; chest <= 3; ++chest) {
       EXPECT_EQ(profile().progression->CanClaimReward(0, chest), chest < chests) << completion;
     }
   }
-  profile().progression->OnClaimedReward(0, 1);
+  Changed([&] { profile().progression->OnClaimedReward(0, 1); });
   Restart();
-  profile().progression->OnClaimedReward(0, 1);
+  Changed([&] { profile().progression->OnClaimedReward(0, 1); });
 
   EXPECT_THAT(TakeErrors(), ElementsAre("stage:0 -  reward:1 :: this reward should not be claimable!"));
 }

@@ -21,11 +21,11 @@ TEST(CurrencyID, NamesItsTypeAndSubTypeAndGivesThemBack) {
 }
 
 TEST_F(PlayerWalletTest, StartValuesComeOnlyOnce) {
-  EXPECT_TRUE(wallet().Spend(200, GOLD));
+  EXPECT_TRUE(Changed([&] { return wallet().Spend(200, GOLD); }));
   Restart();
 
   EXPECT_EQ(wallet().GetAmount(GOLD), 0);
-  EXPECT_FALSE(wallet().Spend(1, GOLD));
+  EXPECT_FALSE(Changed([&] { return wallet().Spend(1, GOLD); }));
 }
 
 TEST_F(PlayerWalletTest, APriceIsPaidWholeOrNotAtAll) {
@@ -35,11 +35,11 @@ TEST_F(PlayerWalletTest, APriceIsPaidWholeOrNotAtAll) {
   wallet().onWalletDidChange.Subscribe([&] { ++changes; });
   wallet().onSpent.Subscribe([&](const Currency& cost) { spent.push_back(cost); });
 
-  EXPECT_FALSE(wallet().Spend(price));
-  wallet().GainCurrency(4, BLUEPRINTS, "Weapon.Gun");
-  EXPECT_FALSE(wallet().Spend(price));
-  wallet().GainCurrency("blueprints:weapon.gun", 2);
-  EXPECT_TRUE(wallet().Spend(price));
+  EXPECT_FALSE(Changed([&] { return wallet().Spend(price); }));
+  Changed([&] { wallet().GainCurrency(4, BLUEPRINTS, "Weapon.Gun"); });
+  EXPECT_FALSE(Changed([&] { return wallet().Spend(price); }));
+  Changed([&] { wallet().GainCurrency("blueprints:weapon.gun", 2); });
+  EXPECT_TRUE(Changed([&] { return wallet().Spend(price); }));
 
   EXPECT_EQ(changes, 3);
   EXPECT_THAT(spent, ElementsAre(Currency(100, GOLD), Currency(5, BLUEPRINTS, "Weapon.Gun")));
@@ -53,8 +53,8 @@ TEST_F(PlayerWalletTest, GainsSaturateAndAllButTheFirstAreReported) {
   std::vector<Currency> earned;
   wallet().onEarned.Subscribe([&](const Currency& gain) { earned.push_back(gain); });
 
-  wallet().GainCurrency(kMost, MATERIALS, "HAT");
-  wallet().GainCurrency(2, MATERIALS, "hat");
+  Changed([&] { wallet().GainCurrency(kMost, MATERIALS, "HAT"); });
+  Changed([&] { wallet().GainCurrency(2, MATERIALS, "hat"); });
 
   EXPECT_EQ(wallet().GetAmount(MATERIALS, "hat"), kMost);
   EXPECT_THAT(earned, ElementsAre(Currency(2, MATERIALS, "hat")));
@@ -78,11 +78,11 @@ TEST_F(PlayerWalletTest, AnalyticsHearsOfEachFlowWithTheStagesWonAndTheLevel) {
   } sdk;
   Sdks::Current().analytics = sdk;
   AnalyticsService::Instance().CheckAndFixDependencies();
-  profile().GainExp(100);
-  profile().progression->CompleteStage(0, 1);
+  Changed([&] { profile().GainExp(100); });
+  Changed([&] { profile().progression->CompleteStage(0, 1); });
 
-  wallet().GainCurrency(30, GOLD);
-  wallet().Spend(4, STAMINA);
+  Changed([&] { wallet().GainCurrency(30, GOLD); });
+  Changed([&] { wallet().Spend(4, STAMINA); });
 
   EXPECT_THAT(sdk.events,
               ElementsAre("earn_virtual_currency gold 30 1 2", "spend_virtual_currency stamina 4 1 2"));
@@ -91,7 +91,7 @@ TEST_F(PlayerWalletTest, AnalyticsHearsOfEachFlowWithTheStagesWonAndTheLevel) {
 TEST_F(PlayerWalletTest, AFlowBeforeAnalyticsExistsIsRefusedWithAnErrorLine) {
   AnalyticsService::Instance().object().DestroyImmediate();
 
-  wallet().GainCurrency(30, GOLD);
+  Changed([&] { wallet().GainCurrency(30, GOLD); });
 
   EXPECT_THAT(TakeErrors(),
               ElementsAre("The event earn_virtual_currency was not logged because analytics is not enabled"));
@@ -118,7 +118,7 @@ TEST_F(PlayerWalletTest, TimeAwayPaysWholeIntervalsUpToTheMaximum) {
   } cases[] = {{299s, false, 0}, {300s, false, 1}, {1000s, false, 3},
                {100s, true, 3},  {-1h, false, 0},  {DateTime::Now() - DateTime(), true, 10}};
   for (const auto& [away, bought, stamina] : cases) {
-    wallet().Spend(wallet().GetAmount(STAMINA), STAMINA);
+    Changed([&] { wallet().Spend(wallet().GetAmount(STAMINA), STAMINA); });
     wallet().regenTimestamps[STAMINA] = DateTime::Now() - away;
     profile().profileData->boughtStaminaSpeed = bought;
 
@@ -152,12 +152,12 @@ TEST_F(PlayerWalletTest, AStoredTimeStillToComeCountsFromNowOnceItIsAnIntervalAh
 }
 
 TEST_F(PlayerWalletTest, NoBacklogBuildsUpAboveTheMaximum) {
-  wallet().GainCurrency(20, STAMINA);
+  Changed([&] { wallet().GainCurrency(20, STAMINA); });
   wallet().regenTimestamps[STAMINA] = DateTime::Now() - 10h;
   wallet().onRegenTimer.Subscribe([] { EXPECT_LT(wallet().GetAmount(STAMINA), 10); });
 
   wallet().TickCurrencyRegen();
-  EXPECT_TRUE(wallet().Spend(25, STAMINA));
+  EXPECT_TRUE(Changed([&] { return wallet().Spend(25, STAMINA); }));
   wallet().TickCurrencyRegen();
 
   EXPECT_EQ(wallet().GetAmount(STAMINA), 0);
