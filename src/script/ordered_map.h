@@ -15,11 +15,11 @@
 
 namespace Game {
 
-// Lookups walk the entries, which beats hashing for the few keys of a section or a table row. Past
-// kIndexedFrom entries the keys are found through a hash table instead: a table may have thousands of
-// columns or rows, and every agent of a kind hangs below one node. Adding or erasing a key invalidates
-// pointers and references to the values.
-template <class Key, class T>
+// Lookups walk the entries, which beats hashing for the few keys of a section or a table row. Where `Indexed`
+// says so, the keys are found through a hash table once there are kIndexedFrom of them: a balance table may
+// have thousands of columns or rows. Adding or erasing a key invalidates pointers and references to the
+// values.
+template <class Key, class T, bool Indexed = false>
 class OrderedMap {
  public:
   using Entry = std::pair<Key, T>;
@@ -70,7 +70,7 @@ class OrderedMap {
   T& Append(Key key, T value) {
     if (index_) index_->emplace(key, entries_.size());
     T& added = entries_.emplace_back(std::move(key), std::move(value)).second;
-    if (!index_ && size() >= kIndexedFrom) Reindex();
+    if (Indexed && !index_ && size() >= kIndexedFrom) Reindex();
     return added;
   }
 
@@ -122,7 +122,7 @@ class OrderedMap {
                                      std::convertible_to<const K&, std::string_view>);
 
   void Reindex() {
-    if (size() < kIndexedFrom) {
+    if (!Indexed || size() < kIndexedFrom) {
       index_.reset();
       return;
     }

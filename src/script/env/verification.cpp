@@ -352,6 +352,14 @@ class FullNameHashes {
   std::unordered_map<const EnvTree*, Key> keys_;
 };
 
+// Whether the node lies so few levels down that its full name is as quickly written as hashed.
+bool IsShort(const EnvTree& node) {
+  constexpr int kFewLevels = 16;
+  const IEnv* above = &node;
+  for (int level = 0; level < kFewLevels && above; ++level) above = above->Parent();
+  return above == nullptr;
+}
+
 struct KeyHash {
   std::size_t operator()(const FullNameHashes::Key& key) const { return key.second ^ key.first; }
 };
@@ -385,7 +393,7 @@ void CheckValidity(const EnvTree& tree, std::vector<std::string> agents, const B
   BalanceSurvey survey;
   CheckedBundles bundles;
   for (const EnvTree* definition : FindAgentDefinitions(tree)) {
-    if (!lookedFor.contains(names.Of(*definition))) continue;
+    if (!IsShort(*definition) && !lookedFor.contains(names.Of(*definition))) continue;
     const std::string name = definition->GetFullName(true);
     if (unchecked.erase(name) > 0) CollectFaultyObjects(*definition, name, balance, survey, bundles);
   }
