@@ -71,9 +71,12 @@ class BalanceSurvey {
   // The same for the paths that name one of `columns` (sorted, each once) alone. A definition that lacks a
   // column need not go through the paths to all the others: below each link of a chain of clones lie all the
   // links before it, with the paths that they name.
+  // `lacking` gives, for a start with too many columns below to list, those of them that the bundle lacks,
+  // among which are all the columns looked for.
+  using Lacking = std::function<const std::vector<std::string_view>&(const EnvTree&)>;
   void ForEachPathNaming(const EnvTree& start, const std::vector<std::string_view>& columns,
-                         const std::function<void(std::string_view)>& visit) {
-    const Survey& narrowed = Narrowed(start, columns);
+                         const Lacking& lacking, const std::function<void(std::string_view)>& visit) {
+    const Survey& narrowed = Narrowed(start, columns, lacking);
     if (const EnvTree* first = narrowed.at(&start).start) {
       Walk(*first, narrowed, [&](std::string_view key) {
         if (std::ranges::binary_search(columns, key)) visit(key);
@@ -84,11 +87,11 @@ class BalanceSurvey {
  private:
   using Survey = std::unordered_map<const EnvTree*, BalancePaths>;
 
-  // True also where the columns below are too many to be listed.
-  static bool NamesAny(const BalancePaths& paths, const std::vector<std::string_view>& columns) {
-    return paths.manyKeys || std::ranges::any_of(columns, [&](std::string_view column) {
-             return std::ranges::binary_search(paths.keys, column);
-           });
+  static bool NamesAny(const EnvTree& node, const BalancePaths& paths,
+                       const std::vector<std::string_view>& columns, const Lacking& lacking) {
+    const std::vector<std::string_view>& named = paths.manyKeys ? lacking(node) : paths.keys;
+    return std::ranges::any_of(
+        columns, [&](std::string_view column) { return std::ranges::binary_search(named, column); });
   }
 
   static void Walk(const EnvTree& start, const Survey& survey,
@@ -107,7 +110,8 @@ class BalanceSurvey {
   // start comes first on the way down when it names one of the columns itself or more than one of its
   // branches leads to them. Kept for each set of columns, since many definitions lack the same ones, and made
   // of the starts that lead to them alone.
-  const Survey& Narrowed(const EnvTree& top, const std::vector<std::string_view>& columns) {
+  const Survey& Narrowed(const EnvTree& top, const std::vector<std::string_view>& columns,
+                         const Lacking& lacking) {
     Survey& narrowed = narrowed_[columns];
     std::vector<std::pair<const EnvTree*, bool>> pending{{&top, false}};
     while (!pending.empty()) {
@@ -119,7 +123,7 @@ class BalanceSurvey {
       }
       pending.back().second = true;
       for (const EnvTree* branch : known_.at(node).branches) {
-        if (!narrowed.contains(branch) && NamesAny(known_.at(branch), columns))
+        if (!narrowed.contains(branch) && NamesAny(*branch, known_.at(branch), columns, lacking))
           pending.emplace_back(branch, false);
       }
     }
@@ -130,8 +134,7 @@ class BalanceSurvey {
                       const Survey& narrowed) const {
     BalancePaths paths;
     for (const EnvTree* branch : known_.at(&node).branches) {
-      // Only the branches that may lead to the columns were surveyed, and of those with many columns below,
-      // some lead to none of them.
+      // Only the branches that lead to the columns were surveyed.
       if (const auto found = narrowed.find(branch); found != narrowed.end() && found->second.start) {
         paths.branches.push_back(found->second.start);
       }
@@ -206,7 +209,7 @@ class CheckedBundle {
       }
       if (entered || !missing_.try_emplace(node).second) {
         pending.pop_back();
-        if (entered) missing_.at(node) = MissingAt(*node, paths);
+        if (entered) missing_.at(node) = Gather(*node, paths);
         continue;
       }
       pending.back().second = true;
@@ -217,6 +220,9 @@ class CheckedBundle {
     return missing_.at(&start);
   }
 
+  // Of a start that Missing has come to.
+  const std::vector<std::string_view>& MissingAt(const EnvTree& start) const { return missing_.at(&start); }
+
  private:
   std::vector<std::string_view> Lacking(const std::vector<std::string_view>& keys) const {
     std::vector<std::string_view> lacking;
@@ -225,7 +231,7 @@ class CheckedBundle {
     return lacking;
   }
 
-  std::vector<std::string_view> MissingAt(const EnvTree& node, const BalancePaths& paths) const {
+  std::vector<std::string_view> Gather(const EnvTree& node, const BalancePaths& paths) const {
     std::vector<std::string_view> lacking;
     if (const auto own = BalanceKeyOf(node); own && !bundle_.TryGetValue(*own)) lacking.push_back(*own);
     for (const EnvTree* branch : paths.branches) {
@@ -299,8 +305,10 @@ void CollectFaultyObjects(const EnvTree& subject, const std::string& type, const
                          [&](std::string_view key) { return bundle.TryGetValue(key) == nullptr; });
   }
   if (missing.empty()) return;
-  survey.ForEachPathNaming(*start, missing,
-                           [&](std::string_view key) { CheckHasBalanceValue(&bundle, type, key); });
+  survey.ForEachPathNaming(
+      *start, missing,
+      [&](const EnvTree& node) -> const std::vector<std::string_view>& { return checked->MissingAt(node); },
+      [&](std::string_view key) { CheckHasBalanceValue(&bundle, type, key); });
 }
 
 // The length and a hash of a node's full name without the root, made from its parent's so that each node on
