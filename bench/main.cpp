@@ -1,7 +1,8 @@
 // Runs the benchmarks as the library's own main does, with one more flag:
 //
 //   --growth_limit=N   fail when a case at 20,000 took more than N times the same case at 2,000 in this run,
-//                      comparing the fastest repetition of each; fail too when a case reports an error.
+//                      comparing the fastest repetition of each (the medians where only aggregates are
+//                      reported); fail too when a case reports an error.
 //
 // Cases pair by name: ScriptCloneChainLackingAColumn/20000 is held against
 // ScriptCloneChainLackingAColumn/2000, so a new shape is checked as soon as it has both sizes.
@@ -17,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,25 +26,40 @@ constexpr std::string_view kGrowthFlag = "--growth_limit=";
 constexpr std::string_view kSmall = "2000";
 constexpr std::string_view kLarge = "20000";
 
-// The console's report, and the fastest time of each case in seconds, and the errors.
+// The console's report, and the time of each case in seconds, and the errors.
 class GrowthReporter final : public benchmark::ConsoleReporter {
  public:
+  using Case = std::pair<std::string, std::string>;  // the name and the size
+
+  GrowthReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
+      const Case name{run.run_name.function_name, run.run_name.args};
+      const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       if (run.error_occurred) {
         errors.push_back(fmt::format("{} failed: {}", run.benchmark_name(), run.error_message));
       } else if (run.run_type == Run::RT_Iteration) {
-        const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        const auto [entry, isNew] =
-            fastest.try_emplace({run.run_name.function_name, run.run_name.args}, seconds);
+        const auto [entry, isNew] = fastest_.try_emplace(name, seconds);
         if (!isNew) entry->second = std::min(entry->second, seconds);
+      } else if (run.aggregate_name == "median") {
+        medians_[name] = seconds;
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
-  std::map<std::pair<std::string, std::string>, double> fastest;
+  // The fastest repetition of each case, or its median where only aggregates were reported.
+  std::map<Case, double> Times() const {
+    std::map<Case, double> times = medians_;
+    for (const auto& [name, seconds] : fastest_) times[name] = seconds;
+    return times;
+  }
+
   std::vector<std::string> errors;
+
+ private:
+  std::map<Case, double> fastest_, medians_;
 };
 
 std::string Seconds(double seconds) {
@@ -52,11 +69,12 @@ std::string Seconds(double seconds) {
 // The faults, one a line; none when every pair grew by at most `limit`.
 std::vector<std::string> CheckGrowth(const GrowthReporter& reporter, double limit) {
   std::vector<std::string> faults = reporter.errors;
+  const std::map<GrowthReporter::Case, double> times = reporter.Times();
   int pairs = 0;
-  for (const auto& [name, small] : reporter.fastest) {
+  for (const auto& [name, small] : times) {
     if (name.second != kSmall) continue;
-    const auto large = reporter.fastest.find({name.first, std::string(kLarge)});
-    if (large == reporter.fastest.end()) continue;
+    const auto large = times.find({name.first, std::string(kLarge)});
+    if (large == times.end()) continue;
     ++pairs;
     const double ratio = large->second / small;
     std::fprintf(stderr, "%s\n",
