@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/storage/files.h"
 #include "script/env/root_env.h"
+#include "script/env/verification.h"
 #include "script/parsing/parser.h"
 #include "tests/script/deep_names_script.h"
 #include "tests/script/stub_agent.h"
@@ -54,8 +55,9 @@ BENCHMARK(ScriptClause);
 // Writes the table and the script, then loads the script into a fresh root environment as often as the
 // benchmark asks; making and dropping the environment is not timed. The case fails unless each load logs
 // `faults` warnings and errors and `check` finds no fault in what it made.
+// With `timeTables`, reading the table into the environment is timed as well.
 void LoadEachTime(benchmark::State& state, std::string_view table, std::string_view text, int faults,
-                  const std::function<const char*(RootEnv&)>& check) {
+                  const std::function<const char*(RootEnv&)>& check, bool timeTables = false) {
   World world;
   int logged = 0;
   world.logSink = [&](const LogEntry& entry) { logged += entry.level != LogLevel::Info; };
@@ -69,9 +71,11 @@ void LoadEachTime(benchmark::State& state, std::string_view table, std::string_v
   for (auto _ : state) {
     state.PauseTiming();
     auto root = std::make_unique<RootEnv>();
-    root->LoadBalanceCSVs({}, {tablePath}, {});
+    if (!timeTables) root->LoadBalanceCSVs({}, {tablePath}, {});
     logged = 0;
     state.ResumeTiming();
+
+    if (timeTables) root->LoadBalanceCSVs({}, {tablePath}, {});
 
     if (!root->LoadZamber(scriptPath)) state.SkipWithError("The script did not load.");
 
@@ -205,5 +209,75 @@ void ScriptCloneChainIntoItself(benchmark::State& state) {
   });
 }
 BENCHMARK(ScriptCloneChainIntoItself)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+// The feet of ScriptCloneChainOfDeepNames, where each step also defines a few agents below the foot that came
+// with its clone: thousands of definitions, each named by a path that runs through every level above it.
+void ScriptCloneChainOfDefinitionsBelowDeepFeet(benchmark::State& state) {
+  constexpr int kDefinitionsAStep = 8;
+  const int steps = (static_cast<int>(state.range(0)) - 2) / 3;
+  const DeepNamesScript feet(0);
+  std::string open, close;
+  for (int c = 1; c <= 95; ++c) {
+    open += fmt::format(" c{} {{", c);
+    close += " }";
+  }
+  std::string script = feet.text.substr(0, feet.text.rfind("H0.x.Move"));
+  for (int step = 1; step <= steps; ++step) {
+    script += fmt::format("H{0}: H{1}.x{2}\nH{0} {{ x {{{3} x: 1{4} }} }}\nH{0}.x {{", step, step - 1,
+                          feet.chain, open, close);
+    for (int d = 1; d <= kDefinitionsAStep; ++d) script += fmt::format(" D{}.Move.Speed: {}", d, step);
+    script += " }\n";
+  }
+  // Every step's clone and foot name no agent, nor does the first foot, and no definition below a foot is
+  // found by the name that it was given, which one error lists.
+  const std::string last = fmt::format("H{}.x.D{}", steps, kDefinitionsAStep);
+  LoadEachTime(state, "Name,Health\nEnemy,30\n", script, 2 * steps + 2, [&](RootEnv& root) -> const char* {
+    const EnvTree* definition = root.Tree().FindLocalEnv(last);
+    if (!definition || !definition->IsAgentDefinition()) return "The last definition is not an agent.";
+    const EnvTree* speed = definition->Item("Move") ? definition->Item("Move")->Item("Speed") : nullptr;
+    if (!speed || speed->value() != Value(static_cast<float>(steps)))
+      return "The last definition lacks its speed.";
+    const auto found = FindAgentDefinitions(root.Tree());
+    const bool all =
+        found.size() == kDefinitionsAStep * steps + 1u && std::ranges::find(found, definition) != found.end();
+    return all ? nullptr : "The definitions are not all found.";
+  });
+}
+BENCHMARK(ScriptCloneChainOfDefinitionsBelowDeepFeet)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+// The chain of ScriptCloneChain, where each link names a column of its own, all of which the one row of the
+// table has: below each link lie the columns of every link before it. Reading the table is timed too.
+void ScriptCloneChainOfColumnsOfTheirOwn(benchmark::State& state) {
+  const int links = static_cast<int>(state.range(0));
+  std::string table = "Name", row = "\nEnemy";
+  for (int i = 0; i < links; ++i) {
+    table += fmt::format(",C{}", i);
+    row += fmt::format(",{}", i);
+  }
+  table += row + "\n";
+  std::string script = "Enemy.Link0 { Health { Amount: Balance.C0 } }\n";
+  for (int i = 1; i < links; ++i) {
+    script += fmt::format(
+        "Enemy.Link{0} {{ Health {{ Amount: Balance.C{0}  Inner: Enemy.Link{1}.Health }} }}\n", i, i - 1);
+  }
+  std::string deepest = fmt::format("Enemy.Link{}.Health", links - 1);
+  for (int i = 1; i < links; ++i) deepest += ".Inner";
+  LoadEachTime(
+      state, table, script, 0,
+      [&](RootEnv& root) -> const char* {
+        const EnvTree* last = root.Tree().FindLocalEnv(deepest);
+        const EnvTree* bottom = last ? last->Item("Amount") : nullptr;
+        if (!bottom || last->Item("Inner") || bottom->value() != Value(Symbol("Balance.C0")))
+          return "The last link does not reach the first through its clones.";
+        const auto bundle = root.balanceDB().TryGetBalance(fmt::format("Enemy.Link{}", links - 1));
+        const Balance::BalanceValue* column =
+            bundle ? bundle->TryGetValue(fmt::format("C{}", links - 1)) : nullptr;
+        return column && *column == Balance::BalanceValue(static_cast<float>(links - 1))
+                   ? nullptr
+                   : "The row lacks the last link's column.";
+      },
+      true);
+}
+BENCHMARK(ScriptCloneChainOfColumnsOfTheirOwn)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

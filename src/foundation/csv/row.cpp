@@ -1,13 +1,25 @@
 #include "foundation/csv/row.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <unordered_map>
 
 namespace CSV {
 
 Row::Row(Entries entries) {
+  // A sheet may have thousands of columns, whose repeated names are then found through a table.
+  constexpr std::size_t kIndexedFrom = 16;
+  std::unordered_map<std::string, std::size_t> places;
   for (auto& [name, cell] : entries) {
     std::string key = ColumnKey(name);
-    const auto earlier = std::ranges::find(data, key, &Entries::value_type::first);
+    auto earlier = data.end();
+    if (entries.size() >= kIndexedFrom) {
+      if (const auto [place, isNew] = places.try_emplace(key, data.size()); !isNew) {
+        earlier = data.begin() + static_cast<std::ptrdiff_t>(place->second);
+      }
+    } else {
+      earlier = std::ranges::find(data, key, &Entries::value_type::first);
+    }
     if (earlier == data.end()) {
       data.emplace_back(std::move(key), std::move(cell));
     } else {

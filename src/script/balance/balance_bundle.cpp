@@ -12,6 +12,10 @@ BalanceBundle::BalanceBundle(Zamber::Symbol typeName, const Columns& values) : t
 }
 
 const BalanceValue* BalanceBundle::TryGetValue(std::string_view key) const {
+  // A row of many columns is searched through its table, by the column's symbol.
+  if (values_.size() >= Values::kIndexedFrom) {
+    return values_.Find(Zamber::Symbol::FromSegment(key));
+  }
   const auto found = std::ranges::find(values_, key, [](const auto& entry) { return entry.first.First(); });
   return found != values_.end() ? &found->second : nullptr;
 }

@@ -41,7 +41,8 @@ class BalanceBundle final : public IBalanceBundle {
   Zamber::Symbol typeName_;
   // Each column under its whole name as one segment, which is what a script's path holds, so that reading
   // Balance.Speed compares no text.
-  OrderedMap<Zamber::Symbol, BalanceValue> values_;
+  using Values = OrderedMap<Zamber::Symbol, BalanceValue, true>;
+  Values values_;
 };
 
 // Stands in for the bundle of a type that has none, and logs an error on every use. Scripts find no

@@ -32,6 +32,11 @@ std::optional<BalanceBundle> BalanceDB::TryGetBalance(Symbol type) const {
   return bundle;
 }
 
+std::optional<Symbol> BalanceDB::ProvidingType(Symbol type) const {
+  const auto match = balanceProviders_.TryFindMatch(type);
+  return match ? std::optional(match.path) : std::nullopt;
+}
+
 std::vector<const ModifierBundle*> BalanceDB::GetModifiers(std::span<const Symbol> types) const {
   std::vector<const ModifierBundle*> modifiers;
   for (const Symbol type : types) {

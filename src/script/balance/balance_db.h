@@ -30,6 +30,9 @@ class BalanceDB {
   // Weapon.AutoCannon.Base gets that of Weapon.AutoCannon.
   std::optional<BalanceBundle> TryGetBalance(Zamber::Symbol type) const;
   bool HasBalance(Zamber::Symbol type) const { return TryGetBalance(type).has_value(); }
+  // The registered type whose provider TryGetBalance asks for the type, or none. Two types with the same one
+  // get equal bundles.
+  std::optional<Zamber::Symbol> ProvidingType(Zamber::Symbol type) const;
 
   // For exactly that type.
   const ModifierBundle* TryGetModifier(Zamber::Symbol type) const { return modProvider_.TryGet(type); }

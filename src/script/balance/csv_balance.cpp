@@ -36,7 +36,7 @@ Generator<std::pair<Zamber::Symbol, Columns>> MakeRows(Generator<CSV::Sheet> she
 }
 
 template <class Bundle>
-void AddNew(OrderedMap<Zamber::Symbol, Bundle>& store, Zamber::Symbol type, Bundle bundle) {
+void AddNew(OrderedMap<Zamber::Symbol, Bundle, true>& store, Zamber::Symbol type, Bundle bundle) {
   if (store.Find(type)) throw DuplicateTypeError(type);
   store.Set(type, std::move(bundle));
 }

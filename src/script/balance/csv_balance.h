@@ -46,7 +46,7 @@ class CSVBalanceSourceDB final : public IBalanceProvider {
   std::optional<BalanceBundle> TryGetBalance(Zamber::Symbol typeName) const override;
 
  private:
-  OrderedMap<Zamber::Symbol, BalanceBundle> sources_;
+  OrderedMap<Zamber::Symbol, BalanceBundle, true> sources_;
 };
 
 // What each upgrade changes.
@@ -63,7 +63,7 @@ class CSVBalanceModifierDB final : public IBalanceModifierProvider {
   const ModifierBundle* TryGet(Zamber::Symbol typeName) const override { return modifiers_.Find(typeName); }
 
  private:
-  OrderedMap<Zamber::Symbol, ModifierBundle> modifiers_;
+  OrderedMap<Zamber::Symbol, ModifierBundle, true> modifiers_;
 };
 
 }  // namespace Game::Balance

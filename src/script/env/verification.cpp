@@ -1,6 +1,7 @@
 #include "script/env/verification.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -28,11 +29,16 @@ struct BalancePaths {
   // The first node on the way down that holds a path itself or has more than one child with paths below;
   // none when there are no paths below.
   const EnvTree* start = nullptr;
-  // Only at a start: each column that the paths below it name, once,
+  // Only at a start: each column that the paths below it name, once, sorted, unless they are many,
   std::vector<std::string_view> keys;
+  bool manyKeys = false;
   // and the starts of its children that have paths, in the children's order.
   std::vector<const EnvTree*> branches;
 };
+
+// Past this many columns below a start, they are not listed: below each link of a chain whose links each name
+// a column of their own lie the columns of all the links before it.
+constexpr std::size_t kFewKeys = 32;
 
 class BalanceSurvey {
  public:
@@ -54,6 +60,9 @@ class BalanceSurvey {
     return known_.at(&top);
   }
 
+  // Of a node that Of has surveyed.
+  const BalancePaths& Known(const EnvTree& node) const { return known_.at(&node); }
+
   // Calls `visit` with the column of each Balance path below the start, in the order of the tree.
   void ForEachPath(const EnvTree& start, const std::function<void(std::string_view)>& visit) const {
     Walk(start, known_, visit);
@@ -62,9 +71,12 @@ class BalanceSurvey {
   // The same for the paths that name one of `columns` (sorted, each once) alone. A definition that lacks a
   // column need not go through the paths to all the others: below each link of a chain of clones lie all the
   // links before it, with the paths that they name.
+  // `lacking` gives, for a start with too many columns below to list, those of them that the bundle lacks,
+  // among which are all the columns looked for.
+  using Lacking = std::function<const std::vector<std::string_view>&(const EnvTree&)>;
   void ForEachPathNaming(const EnvTree& start, const std::vector<std::string_view>& columns,
-                         const std::function<void(std::string_view)>& visit) {
-    const Survey& narrowed = Narrowed(start, columns);
+                         const Lacking& lacking, const std::function<void(std::string_view)>& visit) {
+    const Survey& narrowed = Narrowed(start, columns, lacking);
     if (const EnvTree* first = narrowed.at(&start).start) {
       Walk(*first, narrowed, [&](std::string_view key) {
         if (std::ranges::binary_search(columns, key)) visit(key);
@@ -75,9 +87,11 @@ class BalanceSurvey {
  private:
   using Survey = std::unordered_map<const EnvTree*, BalancePaths>;
 
-  static bool NamesAny(const BalancePaths& paths, const std::vector<std::string_view>& columns) {
+  static bool NamesAny(const EnvTree& node, const BalancePaths& paths,
+                       const std::vector<std::string_view>& columns, const Lacking& lacking) {
+    const std::vector<std::string_view>& named = paths.manyKeys ? lacking(node) : paths.keys;
     return std::ranges::any_of(
-        columns, [&](std::string_view column) { return std::ranges::binary_search(paths.keys, column); });
+        columns, [&](std::string_view column) { return std::ranges::binary_search(named, column); });
   }
 
   static void Walk(const EnvTree& start, const Survey& survey,
@@ -96,7 +110,8 @@ class BalanceSurvey {
   // start comes first on the way down when it names one of the columns itself or more than one of its
   // branches leads to them. Kept for each set of columns, since many definitions lack the same ones, and made
   // of the starts that lead to them alone.
-  const Survey& Narrowed(const EnvTree& top, const std::vector<std::string_view>& columns) {
+  const Survey& Narrowed(const EnvTree& top, const std::vector<std::string_view>& columns,
+                         const Lacking& lacking) {
     Survey& narrowed = narrowed_[columns];
     std::vector<std::pair<const EnvTree*, bool>> pending{{&top, false}};
     while (!pending.empty()) {
@@ -108,7 +123,7 @@ class BalanceSurvey {
       }
       pending.back().second = true;
       for (const EnvTree* branch : known_.at(node).branches) {
-        if (!narrowed.contains(branch) && NamesAny(known_.at(branch), columns))
+        if (!narrowed.contains(branch) && NamesAny(*branch, known_.at(branch), columns, lacking))
           pending.emplace_back(branch, false);
       }
     }
@@ -120,7 +135,7 @@ class BalanceSurvey {
     BalancePaths paths;
     for (const EnvTree* branch : known_.at(&node).branches) {
       // Only the branches that lead to the columns were surveyed.
-      if (const auto found = narrowed.find(branch); found != narrowed.end()) {
+      if (const auto found = narrowed.find(branch); found != narrowed.end() && found->second.start) {
         paths.branches.push_back(found->second.start);
       }
     }
@@ -145,17 +160,95 @@ class BalanceSurvey {
     paths.start = &node;
     if (own) paths.keys.push_back(*own);
     for (const EnvTree* branch : paths.branches) {
-      const std::vector<std::string_view>& keys = known_.at(branch).keys;
-      paths.keys.insert(paths.keys.end(), keys.begin(), keys.end());
+      const BalancePaths& below = known_.at(branch);
+      paths.manyKeys |= below.manyKeys;
+      if (paths.manyKeys) break;
+      paths.keys.insert(paths.keys.end(), below.keys.begin(), below.keys.end());
+      // Duplicates are dropped before the list may count as long.
+      if (paths.keys.size() > kFewKeys) Deduplicate(paths.keys);
+      paths.manyKeys = paths.keys.size() > kFewKeys;
     }
-    std::ranges::sort(paths.keys);
-    paths.keys.erase(std::ranges::unique(paths.keys).begin(), paths.keys.end());
+    if (paths.manyKeys) {
+      paths.keys = {};
+    } else {
+      Deduplicate(paths.keys);
+    }
     return paths;
+  }
+
+  static void Deduplicate(std::vector<std::string_view>& keys) {
+    std::ranges::sort(keys);
+    keys.erase(std::ranges::unique(keys).begin(), keys.end());
   }
 
   Survey known_;
   std::map<std::vector<std::string_view>, Survey> narrowed_;
 };
+
+// A bundle that the balance database gave, with the columns that the paths below each start lack in it, for
+// the starts with too many columns below to list. Every definition whose type the same provider answers for
+// under the same name gets an equal bundle: a chain of clones whose links each name a column of their own
+// is checked against one row, once for each start.
+class CheckedBundle {
+ public:
+  explicit CheckedBundle(Balance::BalanceBundle bundle) : bundle_(std::move(bundle)) {}
+
+  const Balance::BalanceBundle& bundle() const { return bundle_; }
+
+  // Each column once, sorted.
+  std::vector<std::string_view> Missing(const EnvTree& start, const BalanceSurvey& survey) {
+    // Children before their parents, without recursion, and through the starts with many columns alone.
+    std::vector<std::pair<const EnvTree*, bool>> pending{{&start, false}};
+    while (!pending.empty()) {
+      const auto [node, entered] = pending.back();
+      const BalancePaths& paths = survey.Known(*node);
+      if (!paths.manyKeys) {
+        pending.pop_back();
+        missing_.try_emplace(node, Lacking(paths.keys));
+        continue;
+      }
+      if (entered || !missing_.try_emplace(node).second) {
+        pending.pop_back();
+        if (entered) missing_.at(node) = Gather(*node, paths);
+        continue;
+      }
+      pending.back().second = true;
+      for (const EnvTree* branch : paths.branches) {
+        if (!missing_.contains(branch)) pending.emplace_back(branch, false);
+      }
+    }
+    return missing_.at(&start);
+  }
+
+  // Of a start that Missing has come to.
+  const std::vector<std::string_view>& MissingAt(const EnvTree& start) const { return missing_.at(&start); }
+
+ private:
+  std::vector<std::string_view> Lacking(const std::vector<std::string_view>& keys) const {
+    std::vector<std::string_view> lacking;
+    std::ranges::copy_if(keys, std::back_inserter(lacking),
+                         [&](std::string_view key) { return bundle_.TryGetValue(key) == nullptr; });
+    return lacking;
+  }
+
+  std::vector<std::string_view> Gather(const EnvTree& node, const BalancePaths& paths) const {
+    std::vector<std::string_view> lacking;
+    if (const auto own = BalanceKeyOf(node); own && !bundle_.TryGetValue(*own)) lacking.push_back(*own);
+    for (const EnvTree* branch : paths.branches) {
+      const std::vector<std::string_view>& below = missing_.at(branch);
+      lacking.insert(lacking.end(), below.begin(), below.end());
+    }
+    std::ranges::sort(lacking);
+    lacking.erase(std::ranges::unique(lacking).begin(), lacking.end());
+    return lacking;
+  }
+
+  Balance::BalanceBundle bundle_;
+  std::unordered_map<const EnvTree*, std::vector<std::string_view>> missing_;
+};
+
+// The bundles that the definitions of one check get, by the type whose provider answers for them.
+using CheckedBundles = std::unordered_map<Symbol, CheckedBundle>;
 
 void Error(std::string_view message, std::string_view fullName) {
   Log::Error("{}\n   <b>Agent</b> {}\n   <b>Message</b> {}", ReportTitle("Verification Error"), fullName,
@@ -164,7 +257,7 @@ void Error(std::string_view message, std::string_view fullName) {
 }
 
 // `bundle` is what the balance database gave for the type when asked for this check.
-void CheckHasBalanceValue(const std::optional<Balance::BalanceBundle>& bundle, std::string_view type,
+void CheckHasBalanceValue(const Balance::BalanceBundle* bundle, std::string_view type,
                           std::string_view balanceKey) {
   if (!bundle) {
     Error("No balance provider loaded / created.", type);
@@ -174,31 +267,110 @@ void CheckHasBalanceValue(const std::optional<Balance::BalanceBundle>& bundle, s
 }
 
 void CollectFaultyObjects(const EnvTree& subject, const std::string& type, const Balance::BalanceDB& balance,
-                          BalanceSurvey& survey) {
+                          BalanceSurvey& survey, CheckedBundles& bundles) {
   const EnvTree* start = survey.Of(subject).start;
   if (!start) return;
 
-  // Every check asks for the type's bundle anew, and the answer cannot change while the tree is checked.
-  std::optional<Balance::BalanceBundle> bundle = balance.TryGetBalance(type);
-  if (!bundle) {
-    // Each path is reported, and a lookup that fails may say why every time it is made.
-    bool asked = true;
-    survey.ForEachPath(*start, [&](std::string_view key) {
-      if (!std::exchange(asked, false)) bundle = balance.TryGetBalance(type);
-      CheckHasBalanceValue(bundle, type, key);
-    });
-    return;
+  // Every check asks for the type's bundle anew, and the answer cannot change while the tree is checked. A
+  // lookup that succeeds says nothing, so the first answer for a provider's type stands for the others.
+  const std::optional<Symbol> provided = balance.ProvidingType(type);
+  CheckedBundle* checked = nullptr;
+  if (const auto found = provided ? bundles.find(*provided) : bundles.end(); found != bundles.end()) {
+    checked = &found->second;
+  }
+  std::optional<CheckedBundle> unshared;
+  if (!checked) {
+    std::optional<Balance::BalanceBundle> bundle = balance.TryGetBalance(type);
+    if (!bundle) {
+      // Each path is reported, and a lookup that fails may say why every time it is made.
+      bool asked = true;
+      survey.ForEachPath(*start, [&](std::string_view key) {
+        if (!std::exchange(asked, false)) bundle = balance.TryGetBalance(type);
+        CheckHasBalanceValue(bundle ? &*bundle : nullptr, type, key);
+      });
+      return;
+    }
+    checked = provided ? &bundles.try_emplace(*provided, std::move(*bundle)).first->second
+                       : &unshared.emplace(std::move(*bundle));
   }
 
-  // A lookup that succeeds says nothing, so the first answer stands for the others: only the paths to the
-  // columns that it lacks are reported.
+  // Only the paths to the columns that the bundle lacks are reported.
+  const Balance::BalanceBundle& bundle = checked->bundle();
+  const BalancePaths& paths = survey.Of(*start);
   std::vector<std::string_view> missing;
-  std::ranges::copy_if(survey.Of(*start).keys, std::back_inserter(missing),
-                       [&](std::string_view key) { return bundle->TryGetValue(key) == nullptr; });
+  if (paths.manyKeys) {
+    missing = checked->Missing(*start, survey);
+  } else {
+    std::ranges::copy_if(paths.keys, std::back_inserter(missing),
+                         [&](std::string_view key) { return bundle.TryGetValue(key) == nullptr; });
+  }
   if (missing.empty()) return;
-  survey.ForEachPathNaming(*start, missing,
-                           [&](std::string_view key) { CheckHasBalanceValue(bundle, type, key); });
+  survey.ForEachPathNaming(
+      *start, missing,
+      [&](const EnvTree& node) -> const std::vector<std::string_view>& { return checked->MissingAt(node); },
+      [&](std::string_view key) { CheckHasBalanceValue(&bundle, type, key); });
 }
+
+// The length and a hash of a node's full name without the root, made from its parent's so that each node on
+// the way up is come to once: definitions below feet that clones hang tens of thousands of levels down have
+// names as long, and only those of the length and hash of a name looked for need be written out.
+class FullNameHashes {
+ public:
+  using Key = std::pair<std::size_t, std::uint64_t>;
+
+  static Key Of(std::string_view name) { return {name.size(), Hash(name)}; }
+
+  Key Of(const EnvTree& node) {
+    std::vector<const EnvTree*> above;
+    const EnvTree* known = &node;
+    for (; known && !keys_.contains(known); known = static_cast<const EnvTree*>(known->Parent())) {
+      above.push_back(known);
+    }
+    for (auto next = above.rbegin(); next != above.rend(); ++next) {
+      const EnvTree* parent = static_cast<const EnvTree*>((*next)->Parent());
+      const std::string name = (*next)->Name();
+      Key key{};  // The root's name is left out, and it has no parent.
+      if (parent && !parent->Parent()) {
+        key = Of(name);
+      } else if (parent) {
+        const Key& before = keys_.at(parent);
+        key = {before.first + 1 + name.size(), before.second * Power(name.size() + 1) + Hash("." + name)};
+      }
+      keys_.emplace(*next, key);
+    }
+    return keys_.at(&node);
+  }
+
+ private:
+  static constexpr std::uint64_t kBase = 0x100000001b3;
+
+  static std::uint64_t Hash(std::string_view text) {
+    std::uint64_t hash = 0;
+    for (const char c : text) hash = hash * kBase + static_cast<unsigned char>(c);
+    return hash;
+  }
+  static std::uint64_t Power(std::size_t exponent) {
+    std::uint64_t power = 1;
+    for (std::uint64_t base = kBase; exponent > 0; exponent >>= 1, base *= base) {
+      if (exponent & 1) power *= base;
+    }
+    return power;
+  }
+
+  std::unordered_map<const EnvTree*, Key> keys_;
+};
+
+// Whether the node lies so few levels down that its full name is as quickly written as hashed.
+bool IsShort(const EnvTree& node) {
+  constexpr int kFewLevels = 16;
+  const IEnv* above = &node;
+  for (int level = 0; level < kFewLevels && above; ++level) above = above->Parent();
+  return above == nullptr;
+}
+
+struct KeyHash {
+  std::size_t operator()(const FullNameHashes::Key& key) const { return key.second ^ key.first; }
+};
 
 }  // namespace
 
@@ -223,10 +395,15 @@ std::vector<const EnvTree*> FindAgentDefinitions(const EnvTree& node) {
 
 void CheckValidity(const EnvTree& tree, std::vector<std::string> agents, const Balance::BalanceDB& balance) {
   std::unordered_set<std::string_view> unchecked(agents.begin(), agents.end());
+  std::unordered_set<FullNameHashes::Key, KeyHash> lookedFor;
+  for (const std::string& name : agents) lookedFor.insert(FullNameHashes::Of(name));
+  FullNameHashes names;
   BalanceSurvey survey;
+  CheckedBundles bundles;
   for (const EnvTree* definition : FindAgentDefinitions(tree)) {
+    if (!IsShort(*definition) && !lookedFor.contains(names.Of(*definition))) continue;
     const std::string name = definition->GetFullName(true);
-    if (unchecked.erase(name) > 0) CollectFaultyObjects(*definition, name, balance, survey);
+    if (unchecked.erase(name) > 0) CollectFaultyObjects(*definition, name, balance, survey, bundles);
   }
   std::vector<std::string_view> left;
   std::ranges::copy_if(agents, std::back_inserter(left),

@@ -1,6 +1,8 @@
 #include "script/parsing/lexer.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -141,12 +143,48 @@ LexType Lexer::GetLexType(char32_t c) {
   return IsWhiteSpace(c) ? LexType::Whitespace : LexType::Unknown;
 }
 
+bool Lexer::IsValidFloat(std::string_view text) { return ReadNumber(text) || IsTooLarge(text); }
+
 std::optional<float> Lexer::ReadNumber(std::string_view text) {
   using Limits = std::numeric_limits<float>;
   if (text == "Infinity") return Limits::infinity();
   if (text == "-Infinity") return -Limits::infinity();
   if (text == "NaN") return Limits::quiet_NaN();
-  return TryParseFloat(text);
+  if (const std::optional<float> number = TryParseFloat(text)) return number;
+  // A number too close to zero even for a double is zero as well.
+  return IsOutOfRange(text) && !IsTooLarge(text) ? std::optional(0.0f) : std::nullopt;
+}
+
+bool Lexer::IsOutOfRange(std::string_view text) {
+  // The opening is the number parser's: a sign, then a digit or the point.
+  const std::size_t firstDigit = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+  if (text.find_first_of("0123456789.") != firstDigit) return false;
+  if (text.front() == '+') text.remove_prefix(1);
+  float number = 0;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc::result_out_of_range && stop == text.data() + text.size();
+}
+
+bool Lexer::IsTooLarge(std::string_view text) {
+  if (!IsOutOfRange(text)) return false;
+  // The power of ten of the first digit that is not zero tells which end of the range it fell off.
+  if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
+  const std::size_t exponentAt = text.find_first_of("eE");
+  const std::string_view digits = text.substr(0, exponentAt);
+  std::int64_t power = 0;
+  if (exponentAt != text.npos) {
+    std::string_view exponent = text.substr(exponentAt + 1);
+    const bool negative = exponent.starts_with('-');
+    if (negative || exponent.starts_with('+')) exponent.remove_prefix(1);
+    for (const char digit : exponent) power = std::min<std::int64_t>(power * 10 + (digit - '0'), 1'000'000);
+    if (negative) power = -power;
+  }
+  const std::size_t point = std::min(digits.find('.'), digits.size());
+  const std::size_t first = digits.find_first_not_of("0.");
+  if (first == digits.npos) return false;
+  power +=
+      first < point ? static_cast<std::int64_t>(point - first) : -static_cast<std::int64_t>(first - point);
+  return power > 0;
 }
 
 std::optional<bool> Lexer::ReadBoolean(std::string_view text) {

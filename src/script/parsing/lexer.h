@@ -46,9 +46,13 @@ class Lexer final : public IErrorLogger {
   static std::string MarkWord(std::string_view sourceLine, int column, std::string_view color);
 
   static LexType GetLexType(char32_t c);
-  static bool IsValidFloat(std::string_view text) { return ReadNumber(text).has_value(); }
+  // Whether the text is written as a number, also one too large for a float.
+  static bool IsValidFloat(std::string_view text);
   static bool IsBoolean(std::string_view text) { return ReadBoolean(text).has_value(); }
+  // None also for a number too large for a float; one too close to zero is zero.
   static std::optional<float> ReadNumber(std::string_view text);
+  // A number written out that a float cannot hold, as 1e39 or -4e38.
+  static bool IsTooLarge(std::string_view text);
   static std::optional<bool> ReadBoolean(std::string_view text);
 
  private:
@@ -57,6 +61,8 @@ class Lexer final : public IErrorLogger {
   void ReadEqualSign();
   void FinishWord();
   void FailAt(int column);
+  // Written as a number, but beyond what a float holds at either end of its range.
+  static bool IsOutOfRange(std::string_view text);
   Token MakeValueToken(std::string_view word) const;
   Token MakeToken(TokenType type, std::string text) const {
     return {type, std::move(text), lineNumber_, column_};

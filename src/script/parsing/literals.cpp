@@ -44,6 +44,7 @@ std::optional<float> NumericValue::TryParseNumber(State& state) {
   std::string text;
   for (int i = 0; i < count; ++i) text += state.Peek(i).Value;
   const std::optional<float> number = Lexer::ReadNumber(text);
+  if (!number && Lexer::IsTooLarge(text)) state.Fail("The number " + text + " does not fit in a float");
   if (!number) state.Fail("Invalid number " + text);
   for (int i = 0; i < count; ++i) state.Advance();
   return number;

@@ -53,6 +53,37 @@ TEST_F(BalanceDbTest, GivesTheFirstRowOfATypeWithDefaultsForAbsentColumns) {
   EXPECT_EQ(BalanceOf("Weapon.Laser"), "none");
 }
 
+TEST_F(BalanceDbTest, ReadsWideAndLongTablesAsItReadsSmallOnes) {
+  // 40 columns, of which the 31st repeats the name of the 6th, and 40 rows, of which the last repeats a type.
+  std::string header = "Name", rows;
+  for (int column = 0; column < 40; ++column) header += column == 30 ? ",C5" : fmt::format(",C{}", column);
+  for (int row = 0; row < 40; ++row) {
+    rows += fmt::format("\nWeapon.T{}", row == 39 ? 3 : row);
+    for (int column = 0; column < 40; ++column) rows += fmt::format(",{}", row * 100 + column);
+  }
+  EXPECT_THROW(db.LoadSourceCSVs({Table(header + rows + "\n")}), DuplicateTypeError);
+  db.LoadSourceCSVs({Table(header + rows.substr(0, rows.rfind('\n')) + "\n")});
+  db.LoadModifierCSVs(
+      {Table("Name,C0,C1,C2,C3,C4,C5,C6,C7,C8,C9,C10,C11,C12,C13,C14,C15,Damage,Cooldown\n"
+             "Weapon.T7,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,0.5\n")});
+
+  BalanceBundle bundle = db.TryGetBalance("Weapon.T7").value();
+  EXPECT_THAT(bundle.ToString(),
+              StartsWith("{ 'C0': 700,'C1': 701,'C2': 702,'C3': 703,'C4': 704,'C5': 730,'C6': 706,"));
+  EXPECT_THAT(bundle.ToString(),
+              testing::EndsWith("'C39': 739,'Damage': 5,'Type': Explosive,'Cooldown': 10 }"));
+  EXPECT_EQ(bundle.ToString().find("'C30'"), std::string::npos);
+  for (const auto& [column, value] : {std::pair("C39", 739.0f), {"C5", 730.0f}, {"Damage", 5.0f}}) {
+    ASSERT_NE(bundle.TryGetValue(column), nullptr) << column;
+    EXPECT_EQ(*bundle.TryGetValue(column), BalanceValue(value)) << column;
+  }
+  EXPECT_EQ(bundle.TryGetValue("C40"), nullptr);
+  db.ApplyModifiers(bundle, *db.TryGetModifier("Weapon.T7"));
+  EXPECT_EQ(*bundle.TryGetValue("Damage"), BalanceValue(10.0f));
+  EXPECT_EQ(*bundle.TryGetValue("Cooldown"), BalanceValue(15.0f));
+  EXPECT_EQ(*bundle.TryGetValue("C1"), BalanceValue(701.0f));
+}
+
 TEST_F(BalanceDbTest, PassesOverBadTablesAndStopsAtARepeatedType) {
   db.LoadSourceCSVs({"", "missing.csv", Table("Kind,X\na,1\n"), Table("Name,X\nGood,1\n")});
   EXPECT_THAT(TakeErrors(), ElementsAre("A provided path was null or empty", _, "Failed to open: missing.csv",

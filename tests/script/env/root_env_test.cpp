@@ -117,8 +117,9 @@ TEST_F(RootEnvTest, ChecksEachLinkOfALongChainForTheColumnsItLacks) {
   root.LoadBalanceCSVs({}, {"chain.csv"}, {});
   // Below each link lie the paths of all the links before it: each names a column that the table has, and the
   // first link's Shield one that it lacks. Each later link also names columns in a section of its own: Armor,
-  // which the table lacks, one that it has, and on every other link Dash, which it lacks.
-  constexpr int kLinks = 20'000;
+  // which the table lacks, one that it has, and on every other link Dash, which it lacks. How the time grows
+  // with the length is the benchmark's to check.
+  constexpr int kLinks = 2'000;
   std::string script = "Enemy.Link0 { Health { Amount: Balance.Health  Shield: Balance.Shield } }\n";
   for (int i = 1; i < kLinks; ++i) {
     script += fmt::format(
@@ -147,8 +148,9 @@ TEST_F(RootEnvTest, ChecksEachLinkOfALongChainForTheColumnsItLacks) {
 
 TEST_F(RootEnvTest, LoadsManyAgentsThatEachCloneOneSharedNodeAndAddBelowIt) {
   // Each agent's Health shares the base's Armor, which gains a rivet from every agent and is given a spare,
-  // cloned into it, again and again: the Armor has as many children and holders as there are agents.
-  constexpr int kAgents = 20'000;
+  // cloned into it, again and again: the Armor has as many children and holders as there are agents. How the
+  // time grows with their number is the benchmark's to check.
+  constexpr int kAgents = 2'000;
   std::string script = "Enemy.Base { Health { Amount: 1  Armor { Plate: 1 } }  Move { Speed: 2 } }\n";
   for (int i = 1; i < kAgents; ++i) {
     script += fmt::format(
@@ -162,8 +164,8 @@ TEST_F(RootEnvTest, LoadsManyAgentsThatEachCloneOneSharedNodeAndAddBelowIt) {
   const EnvTree* armor = Node("Enemy.Base.Health.Armor");
   EXPECT_EQ(armor->children().size(), kAgents + 1);
   EXPECT_EQ(Node("Enemy.A5.Health.Armor"), armor);
-  EXPECT_EQ(Eval("Enemy.A5.Health.Armor.Rivet19999"), "19999");
-  EXPECT_EQ(Eval("Enemy.A19999.Health.Armor.Spare.Speed"), "2");
+  EXPECT_EQ(Eval(fmt::format("Enemy.A5.Health.Armor.Rivet{}", kAgents - 1)), std::to_string(kAgents - 1));
+  EXPECT_EQ(Eval(fmt::format("Enemy.A{}.Health.Armor.Spare.Speed", kAgents - 1)), "2");
   EXPECT_EQ(FindAgentDefinitions(root.Tree()).size(), kAgents);
 
   // Only the holders that still have the Armor count: once A3's Health is another, A3 no longer contains it.
@@ -199,6 +201,43 @@ TEST_F(RootEnvTest, NamesANodeThatClonesHangTensOfThousandsOfLevelsDown) {
                 errors, [](const std::string& error) { return error.ends_with(" not an agent path"); }),
             2 * kSteps + 1);
   EXPECT_EQ(errors.back(), fmt::format("1 agents failed to load properly.\n  - 'H{}.x'\n", kSteps));
+}
+
+TEST_F(RootEnvTest, ChecksDeepDefinitionsAndManyColumnsAsItChecksAnyOther) {
+  // A row of 40 columns that lacks the last ten, as a short row does.
+  std::string table = "Name";
+  for (int i = 0; i < 40; ++i) table += fmt::format(",C{}", i);
+  table += "\nEnemy";
+  for (int i = 0; i < 30; ++i) table += fmt::format(",{}", i);
+  WriteDataFile("wide.csv", table + "\n");
+  root.LoadBalanceCSVs({}, {"wide.csv"}, {});
+  TakeErrors();
+
+  // Wide names the 40 columns and Q, which the row lacks; Wider clones them and names one of them again. The
+  // deep agent lies more than twenty levels down and is found by its name; Pet lies inside Wider.
+  std::string wide = "Enemy.Wide { Move {";
+  for (int i = 0; i < 40; ++i) wide += fmt::format(" K{0}: Balance.C{0}", 39 - i);
+  std::string deep = "Enemy";
+  for (int level = 0; level < 20; ++level) deep += fmt::format(".L{}", level);
+  EXPECT_TRUE(Load(
+      wide + " Q: Balance.Q } }\n" + "Enemy.Wider { Move: Enemy.Wide.Move  Move.Z: Balance.C35 }\n" + deep +
+      " { Move { A: Balance.C2  B: Balance.C31 } }\n" + "Enemy.Wider.Move.Pet.Health.Amount: 1\n"));
+
+  std::vector<std::string> expected;
+  const auto lacks = [&](std::string_view agent, std::string_view column) {
+    expected.push_back(
+        fmt::format("{}\n   <b>Message</b> The balance key '{}' has no associated value.", agent, column));
+  };
+  for (const std::string_view agent : {"Enemy.Wide", "Enemy.Wider"}) {
+    for (int i = 0; i < 10; ++i) lacks(agent, fmt::format("C{}", 39 - i));
+    lacks(agent, "Q");
+  }
+  lacks("Enemy.Wider", "C35");
+  lacks(deep, "C31");
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), expected.size() + 1);
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_THAT(errors[i], EndsWith(expected[i])) << i;
+  EXPECT_EQ(errors.back(), "1 agents failed to load properly.\n  - 'Enemy.Wider.Move.Pet'\n");
 }
 
 TEST_F(RootEnvTest, FindsEachDefinitionOnceThoughClonesHangItBelowManyNodes) {

@@ -30,6 +30,7 @@ TEST_F(LexerTest, CutsTextIntoTokens) {
       {"Yes NO Truth", "Bool[Yes] Bool[NO] Symbol[Truth]"},
       {"-1.5 1e3 NaN -Infinity inf -",
        "Number[-1] Dot Number[5] Number[1e3] Number[NaN] Number[-Infinity] Symbol[inf] Symbol[-]"},
+      {"5e38 -1e400 1e-400 1e 1e5x", "Number[5e38] Number[-1e400] Number[1e-400] Symbol[1e] Symbol[1e5x]"},
   };
   for (const auto& [text, tokens] : cases) EXPECT_EQ(TokensOf(text), tokens);
 }

@@ -1,6 +1,7 @@
 #include "script/parsing/parser.h"
 
 #include "script/parsing/expressions.h"
+#include "script/parsing/literals.h"
 #include "script/script_test.h"
 
 namespace Game::Zamber::Parsing {
@@ -43,6 +44,29 @@ TEST_F(ParserTest, BuildsTheFormOfEachKindOfField) {
   for (const auto& [field, form] : cases) {
     EXPECT_THAT(ProgramsOf("A.B { Move.F" + field + " }"),
                 ElementsAre("A.B (routine (assign A.B.Move.F " + form + "))"));
+  }
+}
+
+TEST_F(ParserTest, ReadsEveryNumberThatAFloatHoldsAndRefusesAtItsLineOneThatItDoesNot) {
+  const std::pair<std::string_view, float> fits[] = {
+      {"1.5e38", 1.5e38f}, {"-3.4e38", -3.4e38f}, {"2e-3", 0.002f},
+      {"7", 7.0f},         {"2.5e-50", 0.0f},     {"1e-400", 0.0f},
+  };
+  for (const auto& [text, number] : fits) {
+    Lexer lexer = Lexer::ReadText(text);
+    State state = State::Create(lexer);
+    EXPECT_EQ(NumericValue::TryParseNumber(state), number) << text;
+    EXPECT_TRUE(state.IsAtEnd()) << text;
+  }
+
+  // The error stands at the number's first token, which the character after it ends.
+  for (const std::string& text : {std::string("1e39"), std::string("-4e38"), std::string("1.5e39"),
+                                  std::string("0.9e39"), "1" + std::string(40, '0')}) {
+    EXPECT_EQ(FailureOf([&] { ProgramsOf("A.B.Move {\n  Speed: 1\n  Range: " + text + "\n}"); }),
+              "The number " + text + " does not fit in a float");
+    const std::size_t end = std::min(text.find('.'), text.size());
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr(fmt::format("<text>:3:{}\n", 10 + end))))
+        << text;
   }
 }
 
