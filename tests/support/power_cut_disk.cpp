@@ -139,7 +139,7 @@ std::error_code PowerCutDisk::Remove(const fs::path& path) {
 
 PowerCutDisk::Found PowerCutDisk::States(int perCut, std::uint64_t seed) const {
   Found found;
-  std::set<Files> seen;
+  std::map<Files, std::size_t> seen;
   for (std::size_t number = 0; number < cuts_.size(); ++number) {
     const Cut& cut = cuts_[number];
 
@@ -202,7 +202,13 @@ PowerCutDisk::Found PowerCutDisk::States(int perCut, std::uint64_t seed) const {
       for (const auto& [name, file] : names) {
         if (file) files[name] = bytes[*file];
       }
-      if (seen.insert(files).second) found.states.push_back(std::move(files));
+      const auto [state, added] = seen.try_emplace(files, found.states.size());
+      if (added) {
+        found.states.push_back(std::move(files));
+        found.lastCut.push_back(static_cast<int>(number));
+      } else {
+        found.lastCut[state->second] = static_cast<int>(number);
+      }
     };
 
     std::vector<std::size_t> picked(choices.size(), 0);

@@ -44,8 +44,9 @@ class PowerCutDisk final : public FileSteps::Disk {
   // random from the rest with a fixed seed.
   struct Found {
     std::vector<Files> states;
-    int exhaustiveCuts = 0;  // cuts whose every state is among them
-    double possible = 0;     // states that the cuts may leave in all, some of them alike
+    std::vector<int> lastCut;  // of each state, the last cut that may leave it, counted from 0
+    int exhaustiveCuts = 0;    // cuts whose every state is among them
+    double possible = 0;       // states that the cuts may leave in all, some of them alike
   };
   Found States(int perCut, std::uint64_t seed = 1) const;
 
