@@ -119,6 +119,52 @@ TEST_F(PurchaseTest, APurchaseThatTheStoreCannotNoteFailsAndItsListStaysAsItWas)
   }
 }
 
+// The new list has taken the file's name when the folder's sync fails, and the old one is put back in its
+// place. Should that fail too, the file still names the purchase, which the next start would report: the
+// purchase is kept then, and bought once. Only once the old list has the name is it refused.
+TEST_F(PurchaseTest, APurchaseWhoseListCannotBePutBackIsKeptAndBoughtOnce) {
+  using Call = FaultyDisk::Call;
+  const std::filesystem::path file = UnfinishedFile();
+  const std::filesystem::path temporary = file.string() + ".tmp";
+  struct Case {
+    const char* step;  // of putting the old list back
+    Call call;
+    std::filesystem::path path;
+    const char* outcome;
+  };
+  const Case cases[] = {
+      {"write", Call::Write, temporary, "bought energy_1"},
+      {"sync", Call::Sync, temporary, "bought energy_1"},
+      {"rename", Call::Rename, file, "bought energy_1"},
+      {"folder sync", Call::Sync, saveFolder(), "failed energy_1"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.step);
+    outcomes.clear();
+    std::filesystem::remove(file);
+    StartHandler();
+    {
+      // The first folder sync fails, after the new list's rename; then the step of the put-back, once.
+      FaultyDisk disk([&, stage = 0](Call call, const std::filesystem::path& path) mutable {
+        if (stage == 0 && call == Call::Sync && path == saveFolder()) return ++stage, FaultyDisk::Full();
+        if (stage == 1 && call == test.call && path == test.path) return ++stage, FaultyDisk::Full();
+        return std::error_code();
+      });
+      Buy(0, "Buy");
+      EXPECT_EQ(disk.failures, 2);
+    }
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("Could not save the store's unfinished purchases")));
+
+    for (int start = 0; start < 2; ++start) {
+      Restart();
+      StartHandler();
+      GrantPending();
+    }
+    EXPECT_THAT(outcomes, ElementsAre(test.outcome));
+    EXPECT_EQ(ReadFile(file).value_or(""), "");
+  }
+}
+
 // Cut short, a line may name a purchase that was granted already; changed, one that never was. Either is
 // kept aside and stands for none. Whole lines of earlier builds are purchases still.
 TEST_F(PurchaseTest, ADamagedLineStandsForNoPurchaseAndIsKeptAside) {

@@ -102,9 +102,14 @@ void LocalPurchases::Charge(const Product& product) {
   bool replaced = false;
   if (const std::error_code error = SaveUnfinished(&replaced)) {
     unfinished_.pop_back();
-    if (replaced) SaveUnfinished();
-    return Refuse(product, "PurchasingUnavailable",
-                  fmt::format("The purchase could not be recorded: {}", error.message()));
+    // Once the new list has taken the file's name, the purchase is refused only when the old list is back in
+    // its place; a file that still names it would have the next start report it, so it is kept instead.
+    bool oldListBack = !replaced;
+    if (replaced && !SaveUnfinished(&oldListBack)) oldListBack = true;
+    if (oldListBack)
+      return Refuse(product, "PurchasingUnavailable",
+                    fmt::format("The purchase could not be recorded: {}", error.message()));
+    unfinished_.push_back({product.definition.id, transactionID});
   }
   Report(product, std::move(transactionID));
 }
