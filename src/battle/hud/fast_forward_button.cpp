@@ -44,11 +44,15 @@ void FastForwardButton::OnFFButtonChecked() {
 // The budget runs down during a pause too.
 void FastForwardButton::OnFrame() {
   if (!running_ || Profile().boughtFastForward) return;
+  // The budget runs on a clock of its own, as the wallet's regeneration does: a change apart, saved only when
+  // it runs out.
   float& timeLeft = Profile().fastForwardTimeLeft;
-  timeLeft = std::max(timeLeft - Time::RealDelta(), 0.0f);
+  Ostrel::Exchange::MakeApart([&] {
+    timeLeft = std::max(timeLeft - Time::RealDelta(), 0.0f);
+    if (timeLeft <= 0) Profile().Save();
+  });
   if (timeLeft > 0) return SetTimerText(timeLeft);
 
-  Ostrel::Exchange::Make([] { Profile().Save(); });
   Stop();
   fastForwardbutton->SetChecked(false);
   ShowBudget();

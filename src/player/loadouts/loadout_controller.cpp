@@ -16,7 +16,8 @@ void LoadoutController::Save() { SaveFile(loadoutSavePath).Save(*this); }
 void LoadoutController::DeleteLocalFiles() { SaveFile(loadoutSavePath).Delete(); }
 
 Loadout& LoadoutController::GetActiveLoadout() {
-  activeLoadout = std::max(std::min(activeLoadout, static_cast<int>(loadouts.size()) - 1), 0);
+  const int inRange = std::max(std::min(activeLoadout, static_cast<int>(loadouts.size()) - 1), 0);
+  if (inRange != activeLoadout) Exchange::Make([&] { activeLoadout = inRange; });
   return loadouts.at(activeLoadout);
 }
 

@@ -21,7 +21,7 @@ class LoadoutController {
   void Save();
   static void DeleteLocalFiles();
 
-  // Brings `activeLoadout` into range first.
+  // Brings `activeLoadout` into range first, in an exchange of its own.
   Loadout& GetActiveLoadout();
   bool IsItemEquippedInAnyLoadout(const InventoryItem& item) const;
 
