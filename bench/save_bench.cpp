@@ -23,12 +23,12 @@ struct SavedPlayer {
     // As after the boot, so that a gain is reported rather than refused with an error line.
     AnalyticsService::Instance().AnalyticsEnabled = true;
     PlayerProfile& profile = PlayerProfile::EnsureInitialized();
+    const Exchange exchange;
     for (int i = 0; i < 60; ++i) {
       if (ItemPtr star = ItemLibrary::instance().CreateRandomStarItem(1 + i % kMaxStarRank, profile.level()))
         profile.inventory->ReceiveItem(std::move(star), false);
     }
     for (int stage = 0; stage < 12; ++stage) profile.progression->CompleteStage(stage, 1);
-    const Exchange exchange;
     profile.Save();
   }
 };
@@ -47,7 +47,8 @@ BENCHMARK(SaveSingleFile)->Unit(benchmark::kMicrosecond);
 void SaveCommitOfOneRecord(benchmark::State& state) {
   SavedPlayer player;
   PlayerWallet& wallet = *PlayerProfile::instance().wallet;
-  for (auto _ : state) wallet.GainCurrency(1, CurrencyTypes::GOLD);
+  // Apart, as the wallet's regeneration makes it: a gain outside any exchange would log an error each time.
+  for (auto _ : state) Exchange::MakeApart([&] { wallet.GainCurrency(1, CurrencyTypes::GOLD); });
 }
 BENCHMARK(SaveCommitOfOneRecord)->Unit(benchmark::kMicrosecond);
 
