@@ -35,9 +35,12 @@ std::error_code DurableFile::Perform(Step step, std::string_view bytes) const {
 
 std::error_code DurableFile::KeepAside() const { return Duplicate(path_, FreeDamagedName(path_)); }
 
-std::error_code DurableFile::Restore(std::string_view bytes) const {
-  for (const Step step : {Step::WriteTemporary, Step::SyncTemporary, Step::ReplaceFile, Step::SyncFolder}) {
-    if (const std::error_code error = Perform(step, bytes)) return error;
+std::error_code DurableFile::WriteWithoutBackup(std::string_view bytes, Step* failed) const {
+  for (const Step step : kWriteStepsWithoutBackup) {
+    if (const std::error_code error = Perform(step, bytes)) {
+      if (failed) *failed = step;
+      return error;
+    }
   }
   return {};
 }

@@ -15,6 +15,9 @@ class DurableFile {
   enum class Step { WriteTemporary, SyncTemporary, StageBackup, ReplaceBackup, ReplaceFile, SyncFolder };
   static constexpr std::array kWriteSteps = {Step::WriteTemporary, Step::SyncTemporary, Step::StageBackup,
                                              Step::ReplaceBackup,  Step::ReplaceFile,   Step::SyncFolder};
+  // The same without the backup: for a damaged file, or one that nothing would read a backup of.
+  static constexpr std::array kWriteStepsWithoutBackup = {Step::WriteTemporary, Step::SyncTemporary,
+                                                          Step::ReplaceFile, Step::SyncFolder};
 
   explicit DurableFile(std::filesystem::path path) : path_(std::move(path)) {}
 
@@ -28,8 +31,8 @@ class DurableFile {
 
   // Keeps a damaged file under the first free name of NAME.damaged, NAME.damaged-2 and so on.
   std::error_code KeepAside() const;
-  // Replaces a damaged file without making it the backup.
-  std::error_code Restore(std::string_view bytes) const;
+  // Performs kWriteStepsWithoutBackup, up to the first that fails, which `failed` is then told.
+  std::error_code WriteWithoutBackup(std::string_view bytes, Step* failed = nullptr) const;
   // Deletes the file and its backup; what was kept aside stays.
   std::error_code Delete() const;
 

@@ -221,7 +221,7 @@ void SaveFile::Recover(const Parser& parse, std::string_view fault) const {
   SavedRecords& records = Records();
   const std::string restored = backupIsGood ? ReadFile(file_.backupPath()).value_or("null") : "null";
   const bool keptAside = !MayExist(file_.path()) || !file_.KeepAside();
-  const bool mended = !backupIsUnreadable && keptAside && !file_.Restore(restored);
+  const bool mended = !backupIsUnreadable && keptAside && !file_.WriteWithoutBackup(restored);
   if (!mended) {
     records.protectedFiles.insert(name());
     return;

@@ -214,13 +214,12 @@ std::error_code LocalPurchases::SaveUnfinished(bool* replaced) const {
   }
 
   const DurableFile file(UnfinishedFile());
-  for (const Step step : {Step::WriteTemporary, Step::SyncTemporary, Step::ReplaceFile, Step::SyncFolder}) {
-    if (const std::error_code error = file.Perform(step, bytes)) {
-      if (replaced) *replaced = step == Step::SyncFolder;
-      Log::Error("Could not save the store's unfinished purchases in {}: {}.", file.path().string(),
-                 error.message());
-      return error;
-    }
+  Step failed{};
+  if (const std::error_code error = file.WriteWithoutBackup(bytes, &failed)) {
+    if (replaced) *replaced = failed == Step::SyncFolder;
+    Log::Error("Could not save the store's unfinished purchases in {}: {}.", file.path().string(),
+               error.message());
+    return error;
   }
   return {};
 }
