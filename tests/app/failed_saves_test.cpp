@@ -130,12 +130,7 @@ TEST_F(FailedSaves, StayToldAboveThePopupsThatOpenAfterTheNotice) {
 TEST_F(FailedSaves, KeepAPaidPurchasePendingUntilItsGrantIsOnTheDisk) {
   for (const bool savedLater : {false, true}) {
     SCOPED_TRACE(savedLater ? "saved later in the run" : "never saved in the run");
-    // The stand-in store draws the same transaction in every run of the same seed.
-    Ostrel::Exchange::Make([] {
-      Hold(ENERGY, 0);
-      Profile().profileData->grantedPurchases.clear();
-      Profile().profileData->Save();
-    });
+    StartPurchasesAfresh();
     OpenStore();
     BlockSaves();
     TapOn("energy_1");
@@ -223,13 +218,8 @@ TEST_F(FailedSaves, ADiskThatFillsUpLosesNoExchangeAndTakesThemAllOnceFreed) {
        {Case{2, true}, Case{3, true}, Case{5, true}, Case{2, false}, Case{3, false}, Case{7, false}}) {
     SCOPED_TRACE(
         fmt::format("every {} write, {}", everyNthWrite, freedBeforeTheEnd ? "freed" : "still full"));
-    Ostrel::Exchange::Make([] {
-      Hold(PLATINUM, 1000);
-      Hold(ENERGY, 0);
-      // The stand-in store draws the same purchase identifiers in every run of the same seed.
-      Profile().profileData->grantedPurchases.clear();
-      Profile().profileData->Save();
-    });
+    Hold(PLATINUM, 1000);
+    StartPurchasesAfresh();
     OpenStore();
 
     // Each exchange's end, and whether everything until it was then on the disk.

@@ -113,11 +113,7 @@ class PowerCutPurchase : public StoreTest {
 };
 
 TEST_F(PowerCutPurchase, APackShownAsBoughtIsGrantedOnceWhereverThePowerIsCut) {
-  Ostrel::Exchange::Make([] {
-    Hold(ENERGY, 0);
-    Profile().profileData->grantedPurchases.clear();
-    Profile().profileData->Save();
-  });
+  StartPurchasesAfresh();
   OpenStore();
   TakeErrors();
   StoreIAPItem* pack = nullptr;

@@ -28,6 +28,15 @@ class StoreTest : public GameTest {
       Profile().wallet->GainCurrency(amount, currency);
     });
   }
+  // No energy, and no purchase for money noted as granted: the stand-in store draws the same purchase
+  // identifiers in every run of the same seed, which the ledger would take for purchases granted already.
+  static void StartPurchasesAfresh() {
+    Ostrel::Exchange::Make([] {
+      Hold(Ostrel::CurrencyTypes::ENERGY, 0);
+      Profile().profileData->grantedPurchases.clear();
+      Profile().profileData->Save();
+    });
+  }
   static ShopMenu& Shop() { return *MainMenu::Instance()->shopMenu; }
   static std::size_t OpenPopups() { return Ostrel::PopupManager::instance()->activePopups.size(); }
 
